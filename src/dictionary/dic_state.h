@@ -1,0 +1,4 @@
+// State owned by the dictionary subsystem; one instance lives in Game.
+#pragma once
+
+struct DicState {};

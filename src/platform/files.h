@@ -1,0 +1,31 @@
+// File helpers shared by every reader of the program folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Maps a name written the game's way ("\DATA\TOVREK10.D07", "\data\tovrek10.d07",
+// "tovrek10-ndx") to the file on disk under `folder`, whatever the case of its
+// letters. Returns the path of an existing file, or nullopt. Only plain names
+// below `folder` are accepted: ".." and absolute escapes are refused.
+std::optional<std::filesystem::path> ResolveGamePath(const std::filesystem::path& folder,
+                                                     std::string_view game_name);
+
+// The path a new file of that name should be written to: the existing file if
+// one matches whatever the case, otherwise the name as written, below `folder`.
+std::filesystem::path GamePathForWriting(const std::filesystem::path& folder,
+                                         std::string_view game_name);
+
+// Reads a whole file; nullopt when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file);
+
+// The real atomic write (temporary file, flush, rename).
+bool WriteFileAtomicReal(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
+}  // namespace platform
