@@ -3,7 +3,7 @@
 # but only those that are missing, so it is quick to run again.
 set -euo pipefail
 packages=(build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev libx11-dev
   fonts-comic-neue fonts-dejavu-core wamerican
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils)

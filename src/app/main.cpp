@@ -1,1 +1,40 @@
-int main() { return 0; }
+// The game's entry point: the real platform, the game, the event loop.
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "platform/sdl_platform.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+#include "ui/application.h"
+
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return exe.parent_path();
+  char* base = SDL_GetBasePath();
+  std::filesystem::path folder = base ? base : ".";
+  SDL_free(base);
+  return folder;
+}
+
+}  // namespace
+
+int main(int, char**) {
+  // The game composites in software; a GL framebuffer would only cost memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  ui::Application app(std::make_unique<ui::RealClock>(), /*headless=*/false);
+  platform::SdlPlatform platform(app, ExecutableFolder());
+  int code = 1;
+  {
+    Game game(platform, app);
+    frmSplash_Form_Load(game);
+    code = app.Run();
+    game.platform.RestoreDesktopDisplayMode();
+  }
+  return code;
+}

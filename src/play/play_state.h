@@ -1,4 +1,7 @@
-// State owned by the play subsystem; one instance lives in Game.
+// State owned by play: the game in progress, selection, aids, the Agility clock.
 #pragma once
 
-struct PlayState {};
+struct PlayState {
+  int GameInProgress = 0;
+  int AgilityClock = 0;  // ticks of 100 ms left
+};

@@ -1,4 +1,9 @@
-// State owned by the records subsystem; one instance lives in Game.
+// State owned by the player records: the high-score and history tables and
+// the game type each record screen shows.
 #pragma once
 
-struct RecordsState {};
+struct RecordsState {
+  int ScoresGameType = 0;
+  int ProfileGameType = 0;
+  int HistoryGameType = 0;
+};

@@ -8,14 +8,22 @@
 #include "platform/platform.h"
 #include "play/play_state.h"
 #include "records/records_state.h"
+#include "shell/forms.h"
 #include "shell/shell_state.h"
+#include "ui/application.h"
 
 struct Game {
-  explicit Game(platform::Platform& p) : platform(p) {}
+  Game(platform::Platform& p, ui::Application& a);
+  ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
   platform::Platform& platform;
+  ui::Application& app;
+
+  FrmMain frmMain;
+  FrmSplash frmSplash;
+  FrmClips frmClips;
 
   BoardState board;
   DicState dic;

@@ -1,4 +1,49 @@
-// State owned by the shell subsystem; one instance lives in Game.
+// State owned by the application shell: the settings, the choices the options
+// file keeps, and the flags of start-up, window events and exit.
 #pragma once
 
-struct ShellState {};
+#include <array>
+#include <string>
+
+// The twelve settings, in the order of the options file and of the options
+// screen's pending copy.
+struct GameSettings {
+  int GameType = 0;  // 1 Finesse, 2 Agility, 3 Wisdom
+  int MusicOn = 0;
+  int SoundFX = 0;
+  int SpareSetting3 = 0;
+  int SpareSetting4 = 0;
+  int SpareSetting5 = 0;
+  int TileSet = 0;           // 1..24
+  int TileSetCycle = 0;      // 0 off, else the next set to load
+  int TileSetRandom = 0;     // 1: a random set at each new game
+  int Background = 0;        // 1..36
+  int BackgroundCycle = 0;   // 0 off, else the next background to load
+  int BackgroundRandom = 0;  // 1: a random background at each new game
+  bool operator==(const GameSettings&) const = default;
+};
+
+// The active settings are read directly as g.shell.GameType and so on.
+struct ShellState : GameSettings {
+  // Remembered by the options file.
+  int MusicTrack = 0;   // 1..15
+  int CurLayout = 0;    // 1..120
+  int RandomLayoutOpt = 0;  // 0..6
+  std::array<int, 10> GroupChoice{};
+  int HistoryView = 0;  // 1..3
+  int GraphType = 0;    // 1..2
+  std::array<int, 4> LowScoreOpt{};  // game types 1..3
+  std::array<std::array<std::string, 13>, 4> ProfilePlayer{};  // [game type 1..3][combo 1..12]
+
+  // Start-up, window events and exit.
+  std::string MusicExt;
+  int MusicPlaying = 0;
+  int MusicStopping = 0;
+  int Minimized = 0;
+  int RunUninstallOnExit = 0;
+  bool InitDone = false;          // InitProgram has returned
+  bool TitleTickPending = false;  // the title timer ticked while InitProgram ran
+
+  // The shared press flag of the image buttons.
+  int ButtonDown = 0;
+};

@@ -1,0 +1,155 @@
+#include "platform/sdl_platform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "platform/dpi.h"
+#include "platform/files.h"
+#include "ui/application.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+// SDL_mixer's finished hook carries no user data; the one real platform of the
+// process registers itself here.
+SdlPlatform* g_music_owner = nullptr;
+
+// Reaps children started earlier without ever blocking.
+void ReapChildren() {
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+}
+
+void Spawn(const char* program, const std::vector<std::string>& args, bool search_path) {
+  ReapChildren();
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int rc = search_path ? posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ)
+                       : posix_spawn(&pid, program, nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) std::cerr << "Cannot start " << program << ": " << std::strerror(rc) << "\n";
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(ui::Application& app, std::filesystem::path program_folder)
+    : app_(app), folder_(std::move(program_folder)) {
+  g_music_owner = this;
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (audio_state_ == 1) {
+    Mix_HookMusicFinished(nullptr);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+  }
+  if (g_music_owner == this) g_music_owner = nullptr;
+}
+
+void SdlPlatform::SetGameDisplayMode() {
+  if (game_mode_) return;
+  game_mode_ = true;
+  app_.SetFullscreen(true);
+}
+
+void SdlPlatform::RestoreDesktopDisplayMode() {
+  if (!game_mode_) return;
+  game_mode_ = false;
+  app_.SetFullscreen(false);
+}
+
+void SdlPlatform::MinimizeWindow() { app_.MinimizeWindow(); }
+
+int SdlPlatform::LogicalDpi() { return QueryXftDpi(); }
+
+bool SdlPlatform::OpenAudio() {
+  if (audio_state_ != 0) return audio_state_ == 1;
+  audio_state_ = -1;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::cerr << "No sound: " << SDL_GetError() << "\n";
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(4);
+  Mix_ReserveChannels(1);  // channel 0 is the effects' own: a new effect cuts the last
+  Mix_HookMusicFinished(&SdlPlatform::OnMusicFinished);
+  audio_state_ = 1;
+  return true;
+}
+
+void SdlPlatform::PlaySoundFile(const std::filesystem::path& file) {
+  if (!OpenAudio()) return;
+  auto it = chunks_.find(file);
+  if (it == chunks_.end()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) std::cerr << "Cannot play " << file.string() << ": " << Mix_GetError() << "\n";
+    it = chunks_.emplace(file, chunk).first;  // a bad file is remembered as silent
+  }
+  if (it->second) Mix_PlayChannel(0, it->second, 0);
+}
+
+void SdlPlatform::MusicSetFile(const std::filesystem::path& file) { music_file_ = file; }
+
+void SdlPlatform::MusicPlay() {
+  if (!OpenAudio()) return;
+  if (music_) {
+    Mix_HookMusicFinished(nullptr);
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    Mix_HookMusicFinished(&SdlPlatform::OnMusicFinished);
+    music_ = nullptr;
+  }
+  music_ = Mix_LoadMUS(music_file_.c_str());
+  if (!music_) {
+    std::cerr << "Cannot play " << music_file_.string() << ": " << Mix_GetError() << "\n";
+    return;
+  }
+  if (Mix_PlayMusic(music_, 1) != 0) {
+    std::cerr << "Cannot play " << music_file_.string() << ": " << Mix_GetError() << "\n";
+  }
+}
+
+void SdlPlatform::MusicStop() {
+  if (audio_state_ == 1 && Mix_PlayingMusic()) Mix_HaltMusic();
+}
+
+void SdlPlatform::SetMusicStateHandler(std::function<void(int)> handler) {
+  music_handler_ = std::move(handler);
+}
+
+// Runs on the audio thread: only hands the event to the loop.
+void SdlPlatform::OnMusicFinished() {
+  SdlPlatform* self = g_music_owner;
+  if (!self) return;
+  self->app_.Post([self] {
+    if (self->music_handler_) self->music_handler_(3);
+  });
+}
+
+void SdlPlatform::OpenUrl(const std::string& url) { Spawn("xdg-open", {"xdg-open", url}, true); }
+
+void SdlPlatform::StartProcess(const std::filesystem::path& program) {
+  std::error_code ec;
+  if (!program.is_absolute() || !std::filesystem::is_regular_file(program, ec)) return;
+  Spawn(program.c_str(), {program.string()}, false);
+}
+
+bool SdlPlatform::WriteFileAtomic(const std::filesystem::path& file,
+                                  std::span<const std::uint8_t> bytes) {
+  return WriteFileAtomicReal(file, bytes);
+}
+
+}  // namespace platform

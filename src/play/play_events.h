@@ -1,0 +1,6 @@
+// Connects the controls of play (buttons, tiles, dialogs) to their handlers.
+#pragma once
+
+struct Game;
+
+void WirePlayEvents(Game& g);

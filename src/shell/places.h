@@ -1,0 +1,157 @@
+// Where every control of the main window's bottom bar, game panels, note
+// panel, menu, dialogs and layout chooser stands, in pixels inside its
+// container. The forms place their controls from these values and assetgen
+// paints slots and captions from them, so pictures and click areas agree.
+#pragma once
+
+#include <array>
+
+namespace places {
+
+struct Place {
+  int left, top, width, height;
+  constexpr int right() const { return left + width; }
+  constexpr int bottom() const { return top + height; }
+};
+
+// Container: the main window (800 x 600).
+namespace main_window {
+inline constexpr Place frmMain{0, 0, 800, 600};
+inline constexpr Place picBoard{24, 24, 752, 482};
+inline constexpr Place picBlack{24, 24, 752, 482};
+inline constexpr Place fullScreen{24, 24, 752, 552};  // help, history, scores, profile, options, layouts
+inline constexpr Place picGamePanel{24, 507, 283, 69};
+inline constexpr Place picNote{343, 518, 115, 48};
+inline constexpr Place imgbutStart{497, 516, 93, 29};
+inline constexpr Place imgbutEnd{497, 516, 93, 29};
+inline constexpr Place lblScore0{497, 547, 93, 19};
+inline constexpr Place lblScore1{498, 548, 93, 19};
+inline constexpr Place imgButLayout{600, 516, 93, 29};
+inline constexpr Place lblLayoutMain0{599, 547, 95, 18};
+inline constexpr Place lblLayoutMain1{600, 548, 95, 18};
+inline constexpr Place imgButMenu{703, 516, 64, 52};
+inline constexpr Place lblMinimize{775, -1, 25, 22};
+}  // namespace main_window
+
+// Container: picGamePanel(1), Finesse.
+namespace finesse_panel {
+inline constexpr Place imgMixFinesse{9, 9, 65, 29};
+inline constexpr Place imgUndo{78, 9, 65, 29};
+inline constexpr Place imgPair{147, 9, 65, 29};
+inline constexpr Place imgPeek{216, 9, 65, 29};
+inline constexpr std::array<Place, 8> imgFinesseGreen{{{11, 44, 30, 16},
+                                                       {42, 44, 30, 16},
+                                                       {80, 44, 30, 16},
+                                                       {111, 44, 30, 16},
+                                                       {149, 44, 30, 16},
+                                                       {180, 44, 30, 16},
+                                                       {218, 44, 30, 16},
+                                                       {249, 44, 30, 16}}};
+inline constexpr Place picPeek{214, 0, 69, 69};
+}  // namespace finesse_panel
+
+// Container: picPeek, the Peek window.
+namespace peek_window {
+inline constexpr Place imgPeekTile{4, 4, 60, 60};
+}  // namespace peek_window
+
+// Container: picGamePanel(2), Agility.
+namespace agility_panel {
+inline constexpr Place imgMixAgility{9, 9, 65, 29};
+inline constexpr Place imgPause{78, 9, 65, 29};
+inline constexpr std::array<Place, 4> imgAgilityGreen{
+    {{11, 44, 30, 16}, {42, 44, 30, 16}, {80, 44, 30, 16}, {111, 44, 30, 16}}};
+inline constexpr Place picPause{150, 10, 13, 50};
+inline constexpr std::array<Place, 4> imgLED{
+    {{175, 14, 22, 42}, {201, 14, 22, 42}, {227, 14, 22, 42}, {253, 14, 22, 42}}};
+}  // namespace agility_panel
+
+// Container: picPause, the pause gauge; the bar drops 5 pixels a second.
+namespace pause_gauge {
+inline constexpr Place imgPauseBar{0, 0, 13, 50};
+inline constexpr int kBarStep = 5;
+}  // namespace pause_gauge
+
+// Container: picGamePanel(3), Wisdom.
+namespace wisdom_panel {
+inline constexpr Place imgMixWisdom{9, 9, 65, 29};
+inline constexpr Place imgPush{78, 9, 65, 29};
+inline constexpr Place imgAcceptWord{155, 29, 89, 29};
+inline constexpr Place imgUndoWisdom{245, 29, 34, 29};
+inline constexpr std::array<Place, 4> imgWisdomGreen{
+    {{11, 44, 30, 16}, {42, 44, 30, 16}, {80, 44, 30, 16}, {111, 44, 30, 16}}};
+inline constexpr Place lblWord{153, 6, 127, 22};
+}  // namespace wisdom_panel
+
+// Container: picNote, the note panel.
+namespace note_panel {
+inline constexpr Place lblBonus0{73, 20, 28, 22};
+inline constexpr Place lblBonus1{77, 21, 25, 22};
+inline constexpr Place imgBlueDigitA{72, 11, 17, 24};
+inline constexpr Place imgBlueDigitB{88, 11, 15, 24};
+inline constexpr int kSingleDigitLeft = 82;  // imgBlueDigitB alone, centred in the box
+}  // namespace note_panel
+
+// Container: picBlack, the dialog backdrop.
+namespace backdrop {
+inline constexpr Place picMenu{241, 96, 272, 272};
+inline constexpr Place picExit{268, 179, 216, 108};
+inline constexpr Place picEnd{268, 179, 216, 108};
+inline constexpr Place picCongrats{268, 179, 216, 108};
+inline constexpr Place picNoMovesMix{268, 179, 216, 108};
+inline constexpr Place picNoMoves{268, 179, 216, 108};
+inline constexpr Place picNewHigh{268, 179, 216, 153};
+}  // namespace backdrop
+
+// Container: picMenu.
+namespace menu {
+inline constexpr Place imgMenuScores{38, 92, 93, 29};
+inline constexpr Place imgMenuOptions{140, 92, 93, 29};
+inline constexpr Place imgMenuProfile{38, 130, 93, 29};
+inline constexpr Place imgMenuHistory{140, 130, 93, 29};
+inline constexpr Place imgMenuHelp{38, 168, 93, 29};
+inline constexpr Place imgExit{140, 168, 93, 29};
+inline constexpr Place imgCancel{89, 206, 93, 29};
+}  // namespace menu
+
+// Containers: the six dialogs on picBlack.
+namespace dialogs {
+inline constexpr Place imgExitYES{36, 63, 64, 29};  // in picExit
+inline constexpr Place imgExitNO{116, 63, 64, 29};
+inline constexpr Place imgEndYES{36, 63, 64, 29};  // in picEnd
+inline constexpr Place imgEndNO{116, 63, 64, 29};
+inline constexpr Place imgCongratsOK{76, 63, 64, 29};    // in picCongrats
+inline constexpr Place imgNoMovesMixOK{76, 63, 64, 29};  // in picNoMovesMix
+inline constexpr Place imgNoMovesOK{76, 63, 64, 29};     // in picNoMoves
+inline constexpr Place txtName{33, 68, 149, 23};         // in picNewHigh
+inline constexpr Place imgNewHighOK{76, 104, 64, 29};
+inline constexpr Place imgNewHighOKDIS{76, 104, 64, 29};
+}  // namespace dialogs
+
+// Container: frmSplash.
+namespace splash {
+inline constexpr Place imgLogo{80, 133, 640, 270};
+inline constexpr Place imgTitle{67, 30, 665, 508};
+}  // namespace splash
+
+// Container: picLayouts, the layout chooser (picThumbs holds the thumbnail areas).
+namespace layout_chooser {
+inline constexpr Place picThumbs{0, 0, 752, 448};
+// Thumbnail i (0..11) in column i mod 4, row i / 4, inside picThumbs.
+constexpr Place lblThumbs(int i) { return {16 + 184 * (i % 4), 16 + 149 * (i / 4), 167, 106}; }
+inline constexpr Place shpLayoutCursor{0, 0, 164, 104};  // moved to a thumbnail's left + 2, top + 2
+inline constexpr int kCursorBorder = 4;
+inline constexpr Place imgButChooseLayout{115, 481, 175, 29};
+inline constexpr Place imgButRandomLayout{115, 514, 175, 29};
+constexpr Place imgButGroups(int g) { return {300 + 34 * g, 481, 30, 62}; }
+inline constexpr std::array<Place, 6> imgOptRandomLayout{{{287, 179, 14, 13},
+                                                          {287, 201, 14, 13},
+                                                          {287, 223, 14, 13},
+                                                          {287, 245, 14, 13},
+                                                          {287, 267, 14, 13},
+                                                          {287, 288, 14, 13}}};
+constexpr Place lblOptRandom(int k) { return {282, 176 + 22 * k, 188, 20}; }
+inline constexpr Place imgRandomOk{350, 315, 55, 29};
+}  // namespace layout_chooser
+
+}  // namespace places

@@ -1,0 +1,141 @@
+#include "shell/startup.h"
+
+#include <iostream>
+
+#include "board/deal.h"
+#include "board/layout_catalogue.h"
+#include "board/picture_files.h"
+#include "board/random.h"
+#include "dictionary/dictionary_command.h"
+#include "play/game_panel.h"
+#include "play/notes.h"
+#include "play/tile_click.h"
+#include "records/high_scores.h"
+#include "records/history.h"
+#include "shell/display_mode.h"
+#include "shell/game.h"
+#include "shell/music.h"
+#include "shell/options_file.h"
+#include "shell/screen_placement.h"
+
+void frmSplash_Form_Load(Game& g) {
+  auto& s = g.frmSplash;
+  s.imgLogo.Move(80, 133);
+  g.app.DoEvents();
+  s.imgTitle.Move(67, 30);
+  BindDisplayLibrary(g, s);
+  SetGameDisplayMode(g, s);
+  g.app.DoEvents();
+  s.SetVisible(true);
+  s.tmrLogo.SetEnabled(true);
+}
+
+void frmSplash_tmrLogo_Timer(Game& g) {
+  auto& s = g.frmSplash;
+  s.imgLogo.SetVisible(false);
+  s.imgTitle.SetVisible(true);
+  s.tmrLogo.SetEnabled(false);
+  s.tmrTitle.SetEnabled(true);
+  g.app.DoEvents();
+  if (!InitProgram(g)) {
+    // Without layouts there is no game to play: leave before the main window shows.
+    s.tmrTitle.SetEnabled(false);
+    RestoreDesktopDisplayMode(g);
+    g.app.Quit(1);
+    return;
+  }
+  g.shell.InitDone = true;
+  // The title's tick came while InitProgram ran: show the main window now.
+  if (g.shell.TitleTickPending) frmSplash_tmrTitle_Timer(g);
+}
+
+void frmSplash_tmrTitle_Timer(Game& g) {
+  if (!g.shell.InitDone) {
+    g.shell.TitleTickPending = true;
+    g.frmSplash.tmrTitle.SetEnabled(false);
+    return;
+  }
+  g.frmMain.SetVisible(true);
+  g.frmSplash.SetVisible(false);
+  g.frmSplash.tmrTitle.SetEnabled(false);
+  g.frmSplash.Unload();
+}
+
+void ApplyStartupDefaults(Game& g) {
+  auto& s = g.shell;
+  if (s.GameType == 0) s.GameType = 1;
+  if (s.TileSetCycle == 0 && s.TileSetRandom == 0 && s.TileSet == 0) s.TileSet = 1;
+  if (s.BackgroundCycle == 0 && s.BackgroundRandom == 0 && s.Background == 0) s.Background = 1;
+  if (s.CurLayout == 0 && s.RandomLayoutOpt == 0) s.CurLayout = 1;
+  if (s.HistoryView == 0) s.HistoryView = 1;
+  if (s.GraphType == 0) s.GraphType = 1;
+  if (s.LowScoreOpt[1] == 0 && s.LowScoreOpt[2] == 0 && s.LowScoreOpt[3] == 0) {
+    s.LowScoreOpt[1] = 1;
+  }
+  if (s.MusicTrack == 0) s.MusicTrack = 1;
+  s.MusicTrack += 1;
+  if (s.MusicTrack > 15) s.MusicTrack = 1;
+}
+
+void CreateTileImages(Game& g) {
+  auto& tiles = g.frmMain.imgTile;
+  const auto& tmpl = tiles[0];
+  while (tiles.Count() <= 288) {
+    auto& t = tiles.Add(std::make_unique<ui::Image>("imgTile"));
+    g.frmMain.picBoard.Add(t);
+    t.Move(tmpl.Left(), tmpl.Top(), tmpl.Width(), tmpl.Height());
+    t.Border = tmpl.Border;
+    t.BorderColor = tmpl.BorderColor;
+    t.MousePointer = tmpl.MousePointer;
+    t.SetVisible(false);
+    const int index = t.Index;
+    t.MouseDown = [&g, index](int button, int shift, int x, int y) {
+      frmMain_imgTile_MouseDown(g, index, button, shift, x, y);
+    };
+    t.MouseMove = [&g, index](int button, int shift, int x, int y) {
+      frmMain_imgTile_MouseMove(g, index, button, shift, x, y);
+    };
+  }
+}
+
+bool InitProgram(Game& g) {
+  auto& s = g.shell;
+  SeedRandom(g);                                   // 1
+  s.MusicExt = ".dat";                             // 2
+  LoadScoresFile(g);                               // 3
+  LoadHistoryFile(g);                              // 4
+  g.play.AgilityClock = 7500;                      // 5
+  ShowLedDigits(g, g.play.AgilityClock);
+  LoadOptionsFile(g);                              // 6
+  ApplyStartupDefaults(g);                         // 7
+  InitLayoutNames(g);                              // 8
+  if (!LoadLayoutData(g)) return false;            // 9
+  InitScreensAndTables(g);                         // 10
+  CreateTileImages(g);                             // 11
+  InitTileFaces(g);                                // 12
+  ShowNote(g, 4);                                  // 13
+  DisableGameButtons(g, 1);                        // 14
+  g.frmMain.SetCaption("Quendric Mahjongg 1.1");   // 15
+  const std::string layout_name =                  // 16
+      s.RandomLayoutOpt >= 1 ? "Random"
+      : (s.CurLayout >= 1 && s.CurLayout <= 120) ? g.board.LayoutName[s.CurLayout]
+                                                 : "";
+  g.frmMain.lblLayoutMain[0].SetCaption(layout_name);
+  g.frmMain.lblLayoutMain[1].SetCaption(g.frmMain.lblLayoutMain[0].Caption());
+  g.records.ScoresGameType = s.GameType;           // 17
+  g.records.ProfileGameType = s.GameType;
+  g.records.HistoryGameType = s.GameType;
+  ShowGamePanel(g);                                // 18
+  LoadTileSetStrip(g, 36 + s.TileSet);             // 19
+  LoadBoardBackground(g, s.Background);            // 20
+  if (s.GameType == 3) LoadTileSetStrip(g, 89);    // 21
+  OpenWordIndex(g);                                // 22
+  if (s.MusicOn == 1) {                            // 23
+    StartMusic(g);
+  } else {
+    s.MusicPlaying = 0;
+  }
+  // 24, the large-font layout for desktops that do not run at 96 dots per
+  // inch, is not built yet: the window keeps its pixel layout.
+  return true;
+}

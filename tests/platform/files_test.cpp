@@ -1,0 +1,110 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/dpi.h"
+#include "platform/fake_platform.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(ResolveGamePath, FindsFilesWhateverTheCase) {
+  TempDir dir;
+  auto pic = dir.Write("DATA/TOVREK10.D07", "x");
+  auto cnf = dir.Write("tovrek10-cnf", "y");
+  struct Case {
+    const char* name;
+    std::filesystem::path want;
+  } cases[] = {
+      {"\\DATA\\TOVREK10.D07", pic}, {"\\data\\tovrek10.d07", pic}, {"/Data/Tovrek10.D07", pic},
+      {"\\TOVREK10-CNF", cnf},       {"tovrek10-cnf", cnf},
+  };
+  for (const auto& c : cases) {
+    auto got = platform::ResolveGamePath(dir.path(), c.name);
+    ASSERT_TRUE(got) << c.name;
+    EXPECT_EQ(*got, c.want) << c.name;
+  }
+}
+
+TEST(ResolveGamePath, RefusesMissingFilesFoldersAndEscapes) {
+  TempDir dir;
+  dir.Write("DATA/x", "x");
+  dir.Write("../outside-quendric", "x");
+  for (const char* name : {"\\DATA\\TOVREK10.D08", "\\DATA", "\\..\\outside-quendric", "", "\\"}) {
+    EXPECT_FALSE(platform::ResolveGamePath(dir.path(), name)) << name;
+  }
+  std::filesystem::remove(dir.path().parent_path() / "outside-quendric");
+}
+
+TEST(GamePathForWriting, KeepsTheCaseOfAnExistingFile) {
+  TempDir dir;
+  auto existing = dir.Write("TOVREK10-SCO", "x");
+  EXPECT_EQ(platform::GamePathForWriting(dir.path(), "\\tovrek10-sco"), existing);
+  EXPECT_EQ(platform::GamePathForWriting(dir.path(), "\\tovrek10-his"),
+            dir.path() / "tovrek10-his");
+}
+
+TEST(WriteFileAtomic, ReplacesTheFileWholeAndKeepsItOnFailure) {
+  TempDir dir;
+  auto file = dir.path() / "tovrek10-his";
+  std::vector<std::uint8_t> first = {1, 2, 3}, second = {4, 5};
+  ASSERT_TRUE(platform::WriteFileAtomicReal(file, first));
+  ASSERT_TRUE(platform::WriteFileAtomicReal(file, second));
+  EXPECT_EQ(Slurp(file), std::string("\x04\x05", 2));
+
+  platform::FakePlatform fake(dir.path());
+  fake.fail_writes = 1;
+  EXPECT_FALSE(fake.WriteFileAtomic(file, first));
+  EXPECT_EQ(Slurp(file), std::string("\x04\x05", 2));
+  EXPECT_TRUE(fake.WriteFileAtomic(file, first));
+  EXPECT_EQ(Slurp(file), std::string("\x01\x02\x03", 3));
+
+  if (geteuid() != 0) {  // root writes anywhere, so a read-only folder proves nothing
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(platform::WriteFileAtomicReal(file, second));
+    EXPECT_EQ(Slurp(file), std::string("\x01\x02\x03", 3));
+  }
+}
+
+TEST(ParseXftDpi, ReadsTheResourceOrFallsBackTo96) {
+  struct Case {
+    const char* resources;
+    int want;
+  } cases[] = {
+      {"Xft.dpi:\t120\n", 120},
+      {"Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 144},
+      {"Xft.dpi: 96.4\n", 96},
+      {"Xft.antialias:\t1\n", 96},
+      {"Xft.dpi:\tlarge\n", 96},
+      {"Xft.dpi:\t120abc\n", 96},
+      {"Xft.dpi:\t-5\n", 96},
+      {"", 96},
+      {nullptr, 96},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::ParseXftDpi(c.resources), c.want) << (c.resources ? c.resources : "null");
+  }
+}
+
+TEST(FakePlatform, DisplayModeCallsAreIdempotent) {
+  TempDir dir;
+  platform::FakePlatform fake(dir.path());
+  fake.SetGameDisplayMode();
+  fake.SetGameDisplayMode();
+  fake.RestoreDesktopDisplayMode();
+  fake.RestoreDesktopDisplayMode();
+  EXPECT_EQ(fake.set_mode_calls, 1);
+  EXPECT_EQ(fake.restore_mode_calls, 1);
+}
+
+}  // namespace
