@@ -1,0 +1,7 @@
+#include "play/play_events.h"
+
+void WirePlayEvents(Game& g) {
+  WirePanelEvents(g);
+  WireGameEvents(g);
+  WireAidEvents(g);
+}
