@@ -1,0 +1,30 @@
+#include "dictionary/dictionary_command.h"
+
+#include <iostream>
+
+#include "dictionary/dictionary_engine.h"
+#include "shell/game.h"
+
+void DictionaryEngine(Game& g, std::string& word, int& command, int& digits_ok,
+                      std::vector<std::string>& ignore_list,
+                      std::vector<std::string>& suggestions) {
+  RunDictionaryEngine(g.dic, g.platform.ProgramFolder(), word, command, digits_ok, ignore_list,
+                      suggestions);
+}
+
+void DictionaryCommand(Game& g, std::string& word, int& command) {
+  g.dic.DicDigitsOk = 0;
+  g.dic.DicIgnoreList.assign(1, std::string());
+  g.dic.DicSuggestions.assign(1, std::string());
+  DictionaryEngine(g, word, command, g.dic.DicDigitsOk, g.dic.DicIgnoreList, g.dic.DicSuggestions);
+}
+
+void OpenWordIndex(Game& g) {
+  std::string path = g.platform.ProgramFolder().string() + "\\tovrek10-ndx";
+  int command = kDicCmdOpen;
+  DictionaryCommand(g, path, command);
+  if (command != kDicYes) {
+    std::cerr << "Warning: the word index tovrek10-ndx in " << g.platform.ProgramFolder().string()
+              << " is missing, empty or damaged; the Wisdom game will accept every word\n";
+  }
+}

@@ -1,0 +1,109 @@
+// Helpers for the dictionary tests: small index files built in memory, files
+// written to a test folder, and an independent reader of the sound-code section.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dictionary/soundex.h"
+#include "dictionary/word_index_builder.h"
+#include "dictionary/word_index_file.h"
+#include "support/temp_dir.h"
+
+inline void WriteBytes(const TempDir& dir, const std::string& name,
+                       const std::vector<std::uint8_t>& bytes) {
+  dir.Write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+// Every file of a folder with its size, to see that nothing was created,
+// changed or deleted.
+inline std::map<std::string, std::uintmax_t> FolderListing(const std::filesystem::path& folder) {
+  std::map<std::string, std::uintmax_t> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    files[e.path().filename().string()] = e.file_size();
+  }
+  return files;
+}
+
+inline std::vector<std::uint8_t> BuildIndex(const std::vector<std::string>& words) {
+  std::vector<std::uint8_t> file;
+  std::string error;
+  EXPECT_TRUE(BuildWordIndex(words, file, error)) << error;
+  return file;
+}
+
+// A record holding `text` and then zeros.
+inline IndexRecord RecordOf(const std::string& text) {
+  IndexRecord r{};
+  for (std::size_t i = 0; i < text.size() && i < r.size(); ++i) {
+    r[i] = static_cast<std::uint8_t>(text[i]);
+  }
+  return r;
+}
+
+inline void Append(std::vector<std::uint8_t>& file, const IndexRecord& r) {
+  file.insert(file.end(), r.begin(), r.end());
+}
+
+// Reads the sound-code section the way a sound-alike search walks it: entries
+// in ascending code; a code goes on in a later record only in that record's
+// first entry; every reference decodes to a word of that code; every word of
+// the word records is listed exactly once.
+inline ::testing::AssertionResult SoundSectionIsComplete(const std::vector<std::uint8_t>& file) {
+  const long long count = IndexRecordCount(file.size());
+  const DicHeaderRecord h = DecodeDicHeader(ReadIndexRecord(file, 1));
+  std::map<std::pair<long long, int>, int> listed;  // (record, position) -> times
+  int last_code = -1;
+  for (long long rec = h.SoundStart; rec <= count; ++rec) {
+    const IndexRecord r = ReadIndexRecord(file, rec);
+    int pos = 0;
+    while (kIndexRecordSize - pos >= 3) {
+      const int code = static_cast<std::int16_t>(r[pos] | (r[pos + 1] << 8));
+      const int n = r[pos + 2];
+      if (code == 0 && n == 0) break;
+      if (n == 0 || pos + 3 + 5 * n > kIndexRecordSize) {
+        return ::testing::AssertionFailure() << "bad entry in record " << rec << " at " << pos;
+      }
+      if (code < last_code || (code == last_code && pos != 0)) {
+        return ::testing::AssertionFailure()
+               << "code " << code << " out of place in record " << rec << " at " << pos;
+      }
+      last_code = code;
+      for (int k = 0; k < n; ++k) {
+        const int at = pos + 3 + 5 * k;
+        const long long rec_no =
+            static_cast<std::int32_t>(r[at] | (r[at + 1] << 8) | (r[at + 2] << 16) |
+                                      (static_cast<std::uint32_t>(r[at + 3]) << 24));
+        const int word_no = r[at + 4];
+        const auto words = DecodeRecordWords(ReadIndexRecord(file, rec_no + 1));
+        if (rec_no + 1 < 2 || rec_no + 1 >= h.SoundStart || word_no < 1 ||
+            word_no > static_cast<int>(words.size())) {
+          return ::testing::AssertionFailure()
+                 << "reference " << rec_no << "/" << word_no << " points at no word";
+        }
+        const std::string& w = words[word_no - 1];
+        if (SoundexCode(w) != code) {
+          return ::testing::AssertionFailure() << w << " listed under " << code;
+        }
+        ++listed[{rec_no + 1, word_no}];
+      }
+      pos += 3 + 5 * n;
+    }
+  }
+  for (long long rec = 2; rec < h.SoundStart; ++rec) {
+    const auto words = DecodeRecordWords(ReadIndexRecord(file, rec));
+    for (int k = 1; k <= static_cast<int>(words.size()); ++k) {
+      auto it = listed.find({rec, k});
+      if (it == listed.end() || it->second != 1) {
+        return ::testing::AssertionFailure()
+               << words[k - 1] << " listed " << (it == listed.end() ? 0 : it->second) << " times";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
