@@ -21,6 +21,7 @@ void FakePlatform::RestoreDesktopDisplayMode() {
 void FakePlatform::MusicPlay() {
   music_playing = true;
   music_played.push_back(music_file);
+  if (on_music_play) on_music_play();
 }
 
 void FakePlatform::MusicStop() {

@@ -50,6 +50,8 @@ class FakePlatform : public Platform {
   // file stays whole, as with the real atomic write.
   int fail_writes = 0;
   int writes = 0;
+  // Runs inside MusicPlay: lets a test act in the middle of a caller's work.
+  std::function<void()> on_music_play;
 
  private:
   std::filesystem::path folder_;

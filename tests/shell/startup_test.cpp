@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "shell/display_mode.h"
+#include "shell/music.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::filesystem::path(GAME_DIR) / "TOVREK10.DAT")) {
+      GTEST_SKIP() << "the program folder has not been generated";
+    }
+  }
+};
+
+TEST_F(StartupTest, MainWindowShowsAtEightAndAHalfSeconds) {
+  GameFixture f;
+  Game& g = *f.game;
+  frmSplash_Form_Load(g);
+  EXPECT_TRUE(g.frmSplash.Visible());
+  EXPECT_TRUE(f.platform.game_mode);
+  f.app.AdvanceTime(4499);
+  EXPECT_TRUE(g.frmSplash.imgLogo.Visible());
+  f.app.AdvanceTime(1);
+  EXPECT_FALSE(g.frmSplash.imgLogo.Visible());
+  EXPECT_TRUE(g.frmSplash.imgTitle.Visible());
+  f.app.AdvanceTime(3999);
+  EXPECT_FALSE(g.frmMain.Visible());
+  f.app.AdvanceTime(1);
+  EXPECT_TRUE(g.frmMain.Visible());
+  EXPECT_FALSE(g.frmSplash.Visible());
+  EXPECT_EQ(g.frmMain.Caption(), "Quendric Mahjongg 1.1");
+  f.Screenshot("startup-main-window");
+}
+
+TEST_F(StartupTest, ASlowInitProgramDelaysTheMainWindowUntilItReturns) {
+  GameFixture f;
+  Game& g = *f.game;
+  // The options file turns the music on, and starting it takes six seconds
+  // during which queued messages run.
+  std::vector<std::uint8_t> options(492, 0);
+  options[2] = 1;  // MusicOn
+  f.dir.Write("tovrek10-cnf", std::string(options.begin(), options.end()));
+  auto& clock = static_cast<ui::VirtualClock&>(f.app.GetClock());
+  bool main_shown_during_init = false;
+  f.platform.on_music_play = [&] {
+    clock.Set(clock.NowMs() + 6000);
+    f.app.DoEvents();
+    main_shown_during_init = g.frmMain.Visible();
+  };
+  frmSplash_Form_Load(g);
+  f.app.AdvanceTime(4500);
+  EXPECT_FALSE(main_shown_during_init);
+  EXPECT_TRUE(g.frmMain.Visible());
+  EXPECT_GE(clock.NowMs(), 10500);
+}
+
+TEST_F(StartupTest, FirstStartOnAFreshFolderTakesTheDefaults) {
+  GameFixture f;
+  f.StartUp();
+  const auto& s = f.game->shell;
+  EXPECT_EQ(s.GameType, 1);
+  EXPECT_EQ(s.TileSet, 1);
+  EXPECT_EQ(s.Background, 1);
+  EXPECT_EQ(s.CurLayout, 1);
+  EXPECT_EQ(s.HistoryView, 1);
+  EXPECT_EQ(s.GraphType, 1);
+  EXPECT_EQ(s.LowScoreOpt[1], 1);
+  EXPECT_EQ(s.LowScoreOpt[2], 0);
+  EXPECT_EQ(s.MusicTrack, 2);
+  EXPECT_EQ(s.MusicPlaying, 0);
+  EXPECT_EQ(f.game->frmMain.lblLayoutMain[0].Caption(), f.game->board.LayoutName[1]);
+  EXPECT_EQ(f.game->frmMain.lblLayoutMain[1].Caption(), f.game->board.LayoutName[1]);
+  EXPECT_EQ(f.game->frmMain.imgTile.Count(), 289);
+  EXPECT_TRUE(f.platform.music_played.empty());
+}
+
+TEST(StartupDefaults, MusicTrackMovesOnAndRandomLayoutKeepsItsLabel) {
+  struct Case {
+    int stored_track, want_track;
+  } cases[] = {{0, 2}, {14, 15}, {15, 1}, {1, 2}};
+  for (auto c : cases) {
+    GameFixture f(false);
+    f.game->shell.MusicTrack = c.stored_track;
+    ApplyStartupDefaults(*f.game);
+    EXPECT_EQ(f.game->shell.MusicTrack, c.want_track) << c.stored_track;
+  }
+  GameFixture f(false);
+  f.game->shell.RandomLayoutOpt = 3;
+  ApplyStartupDefaults(*f.game);
+  EXPECT_EQ(f.game->shell.CurLayout, 0);
+}
+
+TEST(StartupFailure, MissingLayoutDataStopsBeforeTheMainWindow) {
+  GameFixture f(false);  // an empty program folder: no layout data
+  frmSplash_Form_Load(*f.game);
+  f.app.AdvanceTime(9000);
+  EXPECT_FALSE(f.game->frmMain.Visible());
+  EXPECT_TRUE(f.app.Quitting());
+  EXPECT_FALSE(f.platform.game_mode);
+}
+
+// Minimise, restore and close, on the fake platform.
+class WindowEventsTest : public StartupTest {};
+
+TEST_F(WindowEventsTest, MinimiseStopsAgilityTimersAndRestoreResumesThem) {
+  GameFixture f;
+  f.StartUp();
+  Game& g = *f.game;
+  g.shell.GameType = 2;
+  g.play.GameInProgress = 1;
+  g.frmMain.tmrAgility.SetEnabled(true);
+  f.ClickOn(g.frmMain.lblMinimize);
+  EXPECT_FALSE(g.frmMain.tmrAgility.Enabled());
+  EXPECT_FALSE(f.platform.game_mode);
+  EXPECT_EQ(g.shell.Minimized, 1);
+  f.app.InjectWindowRestored();
+  EXPECT_EQ(g.shell.Minimized, 0);
+  EXPECT_TRUE(f.platform.game_mode);
+  EXPECT_EQ(f.platform.restore_mode_calls, 1);
+}
+
+TEST_F(WindowEventsTest, AResizeThatDoesNotFollowAMinimiseChangesNothing) {
+  GameFixture f;
+  f.StartUp();
+  const int sets = f.platform.set_mode_calls;
+  frmMain_Form_Resize(*f.game);
+  EXPECT_EQ(f.platform.set_mode_calls, sets);
+  EXPECT_EQ(f.game->shell.Minimized, 0);
+}
+
+TEST_F(WindowEventsTest, CloseRestoresTheDesktopOnceAndStartsTheUninstallerOnlyWhenAsked) {
+  for (int uninstall : {0, 1}) {
+    GameFixture f;
+    f.StartUp();
+    f.game->shell.RunUninstallOnExit = uninstall;
+    f.ClickOn(f.game->frmMain.lblMinimize);  // the desktop is back already
+    f.app.InjectClose();
+    EXPECT_TRUE(f.app.Quitting());
+    EXPECT_EQ(f.platform.restore_mode_calls, 1);
+    EXPECT_EQ(f.platform.processes.size(), size_t(uninstall));
+    if (uninstall) {
+      EXPECT_EQ(f.platform.processes[0], f.dir.path() / "uninstall.exe");
+    }
+  }
+}
+
+TEST(Music, TrackFifteenEndsIntoTrackOneAndOwnStopsStartNothing) {
+  GameFixture f(false);
+  Game& g = *f.game;
+  g.shell.MusicExt = ".dat";
+  g.shell.MusicOn = 1;
+  g.shell.MusicTrack = 15;
+  StartMusic(g);
+  f.platform.FinishMusic();
+  EXPECT_EQ(g.shell.MusicTrack, 1);
+  ASSERT_EQ(f.platform.music_played.size(), 2u);
+  EXPECT_EQ(f.platform.music_played[1].filename(), "kqdata01.dat");
+  StopMusic(g);
+  EXPECT_EQ(f.platform.music_played.size(), 2u);
+  EXPECT_EQ(g.shell.MusicPlaying, 0);
+  frmMain_ActiveMP31_StateChange(g, 2);
+  EXPECT_EQ(f.platform.music_played.size(), 2u);
+  g.shell.MusicOn = 0;  // a preview while the setting is off plays one track only
+  StartMusic(g);
+  f.platform.FinishMusic();
+  EXPECT_EQ(f.platform.music_played.size(), 3u);
+}
+
+}  // namespace
