@@ -19,7 +19,8 @@ namespace main_window {
 inline constexpr Place frmMain{0, 0, 800, 600};
 inline constexpr Place picBoard{24, 24, 752, 482};
 inline constexpr Place picBlack{24, 24, 752, 482};
-inline constexpr Place fullScreen{24, 24, 752, 552};  // help, history, scores, profile, options, layouts
+// Help, history, scores, profile, options and layouts: the board and the bottom bar.
+inline constexpr Place fullScreen{24, 24, 752, 552};
 inline constexpr Place picGamePanel{24, 507, 283, 69};
 inline constexpr Place picNote{343, 518, 115, 48};
 inline constexpr Place imgbutStart{497, 516, 93, 29};
@@ -138,19 +139,25 @@ inline constexpr Place imgTitle{67, 30, 665, 508};
 namespace layout_chooser {
 inline constexpr Place picThumbs{0, 0, 752, 448};
 // Thumbnail i (0..11) in column i mod 4, row i / 4, inside picThumbs.
-constexpr Place lblThumbs(int i) { return {16 + 184 * (i % 4), 16 + 149 * (i / 4), 167, 106}; }
+constexpr Place lblThumbs(int i) {
+  return {16 + 184 * (i % 4), 16 + 149 * (i / 4), 167, 106};
+}
 inline constexpr Place shpLayoutCursor{0, 0, 164, 104};  // moved to a thumbnail's left + 2, top + 2
 inline constexpr int kCursorBorder = 4;
 inline constexpr Place imgButChooseLayout{115, 481, 175, 29};
 inline constexpr Place imgButRandomLayout{115, 514, 175, 29};
-constexpr Place imgButGroups(int g) { return {300 + 34 * g, 481, 30, 62}; }
+constexpr Place imgButGroups(int g) {
+  return {300 + 34 * g, 481, 30, 62};
+}
 inline constexpr std::array<Place, 6> imgOptRandomLayout{{{287, 179, 14, 13},
                                                           {287, 201, 14, 13},
                                                           {287, 223, 14, 13},
                                                           {287, 245, 14, 13},
                                                           {287, 267, 14, 13},
                                                           {287, 288, 14, 13}}};
-constexpr Place lblOptRandom(int k) { return {282, 176 + 22 * k, 188, 20}; }
+constexpr Place lblOptRandom(int k) {
+  return {282, 176 + 22 * k, 188, 20};
+}
 inline constexpr Place imgRandomOk{350, 315, 55, 29};
 }  // namespace layout_chooser
 

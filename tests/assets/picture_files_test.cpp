@@ -1,0 +1,182 @@
+// The generated program folder holds every picture the game reads, at the
+// size its controls and strips expect, and every tile set tells its 36 faces
+// and their three states apart.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ui/picture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Expected {
+  std::string file;  // inside the program folder
+  int width, height;
+};
+
+std::string Numbered(int n) {
+  char name[40];
+  std::snprintf(name, sizeof name, "DATA/TOVREK10.D%02d", n);
+  return name;
+}
+
+std::vector<Expected> ExpectedPictures() {
+  std::vector<Expected> list;
+  for (int n = 1; n <= 36; ++n) list.push_back({Numbered(n), 752, 482});   // backgrounds
+  for (int n = 37; n <= 60; ++n) list.push_back({Numbered(n), 720, 540});  // tile sets
+  for (int n = 61; n <= 70; ++n) list.push_back({Numbered(n), 752, 448});  // thumbnail sheets
+  list.push_back({Numbered(89), 720, 540});                                // letter tiles
+  const Expected art[] = {
+      // Strips (rows x columns of cells) and single pictures of the hidden window.
+      {"clpTileSample", 12 * 60, 2 * 60},
+      {"clpNotes", 115, 13 * 48},
+      {"clpDigits", 11 * 22, 42},
+      {"clpBlueDigitsA", 17, 10 * 24},
+      {"clpBlueDigitsB", 15, 10 * 24},
+      {"clpButGroupOff", 10 * 30, 62},
+      {"clpButGroupOn", 10 * 30, 62},
+      {"imgWisdomTile", 60, 60},
+      {"imgBackgrounds", 720, 180},
+      {"imgGreenLight0", 30, 16},
+      {"imgGreenLight1", 30, 16},
+      {"imgOptGame0", 11, 11},
+      {"imgOptGame1", 11, 11},
+      {"imgOption0", 14, 13},
+      {"imgOption1", 14, 13},
+      {"imgRandomLayout0", 175, 29},
+      {"imgRandomLayout1", 175, 29},
+      {"imgChooseLayout0", 175, 29},
+      {"imgChooseLayout1", 175, 29},
+      // Main window, game panels and their controls.
+      {"frmMain", 800, 600},
+      {"picGamePanel1", 283, 69},
+      {"picGamePanel2", 283, 69},
+      {"picGamePanel3", 283, 69},
+      {"imgMixFinesse", 65, 29},
+      {"imgMixFinesseDIS", 65, 29},
+      {"imgUndo", 65, 29},
+      {"imgUndoDIS", 65, 29},
+      {"imgPair", 65, 29},
+      {"imgPairDIS", 65, 29},
+      {"imgPeek", 65, 29},
+      {"imgPeekDIS", 65, 29},
+      {"imgMixAgility", 65, 29},
+      {"imgMixAgilityDIS", 65, 29},
+      {"imgPause", 65, 29},
+      {"imgPauseDIS", 65, 29},
+      {"imgMixWisdom", 65, 29},
+      {"imgMixWisdomDIS", 65, 29},
+      {"imgPush", 65, 29},
+      {"imgPushDIS", 65, 29},
+      {"imgAcceptWord", 89, 29},
+      {"imgAcceptWordDIS", 89, 29},
+      {"imgUndoWisdom", 34, 29},
+      {"imgUndoWisdomDIS", 34, 29},
+      {"imgbutStart", 93, 29},
+      {"imgbutStartDIS", 93, 29},
+      {"imgbutEnd", 93, 29},
+      {"imgEndDIS", 93, 29},
+      {"imgButLayout", 93, 29},
+      {"imgButLayoutDIS", 93, 29},
+      {"imgButMenu", 64, 52},
+      {"imgButMenuDIS", 64, 52},
+      {"picPeek", 69, 69},
+      {"picPause", 13, 50},
+      {"imgPauseBar", 13, 50},
+      // Backdrop, menu and dialogs.
+      {"picBlack", 752, 482},
+      {"picMenu", 272, 272},
+      {"imgMenuScores", 93, 29},
+      {"imgMenuOptions", 93, 29},
+      {"imgMenuProfile", 93, 29},
+      {"imgMenuHistory", 93, 29},
+      {"imgMenuHelp", 93, 29},
+      {"imgExit", 93, 29},
+      {"imgCancel", 93, 29},
+      {"picExit", 216, 108},
+      {"imgExitYES", 64, 29},
+      {"imgExitNO", 64, 29},
+      {"picEnd", 216, 108},
+      {"imgEndYES", 64, 29},
+      {"imgEndNO", 64, 29},
+      {"picCongrats", 216, 108},
+      {"imgCongratsOK", 64, 29},
+      {"picNoMovesMix", 216, 108},
+      {"imgNoMovesMixOK", 64, 29},
+      {"picNoMoves", 216, 108},
+      {"imgNoMovesOK", 64, 29},
+      {"picNewHigh", 216, 153},
+      {"imgNewHighOK", 64, 29},
+      {"imgNewHighOKDIS", 64, 29},
+      // Splash window.
+      {"imgLogo", 640, 270},
+      {"imgTitle", 665, 508},
+  };
+  for (const Expected& e : art) list.push_back({"art/" + e.file + ".png", e.width, e.height});
+  return list;
+}
+
+class PictureFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(GAME_DIR) / "DATA" / "TOVREK10.D01"))
+      GTEST_SKIP() << "no generated program folder at " << GAME_DIR;
+  }
+};
+
+TEST_F(PictureFiles, EveryPictureExistsAtItsSize) {
+  for (const Expected& e : ExpectedPictures()) {
+    SCOPED_TRACE(e.file);
+    ui::Picture p = ui::Picture::Load(fs::path(GAME_DIR) / e.file);
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p.Width(), e.width);
+    EXPECT_EQ(p.Height(), e.height);
+  }
+}
+
+bool SameCell(const ui::Picture& set, int a, int b) {
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (set.At((a % 12) * 60 + x, (a / 12) * 60 + y) !=
+          set.At((b % 12) * 60 + x, (b / 12) * 60 + y))
+        return false;
+  return true;
+}
+
+TEST_F(PictureFiles, EveryTileSetTellsItsFacesAndStatesApart) {
+  std::vector<int> sets;
+  for (int n = 37; n <= 60; ++n) sets.push_back(n);
+  sets.push_back(89);
+  for (int n : sets) {
+    SCOPED_TRACE(Numbered(n));
+    ui::Picture set = ui::Picture::Load(fs::path(GAME_DIR) / Numbered(n));
+    ASSERT_EQ(set.Width(), 720);
+    for (int f = 0; f < 36; ++f) {
+      for (int g = f + 1; g < 36; ++g)
+        EXPECT_FALSE(SameCell(set, f, g)) << "faces " << f + 1 << ", " << g + 1;
+      EXPECT_FALSE(SameCell(set, f, f + 36)) << "face " << f + 1 << " normal and hover";
+      EXPECT_FALSE(SameCell(set, f, f + 72)) << "face " << f + 1 << " normal and selected";
+      EXPECT_FALSE(SameCell(set, f + 36, f + 72)) << "face " << f + 1 << " hover and selected";
+    }
+  }
+}
+
+// The LED's unlit cell shows no digit, and each lit digit differs from the others.
+TEST_F(PictureFiles, LedDigitsAreElevenDifferentCells) {
+  ui::Picture led = ui::Picture::Load(fs::path(GAME_DIR) / "art/clpDigits.png");
+  ASSERT_EQ(led.Width(), 242);
+  for (int a = 0; a < 11; ++a)
+    for (int b = a + 1; b < 11; ++b) {
+      bool same = true;
+      for (int y = 0; y < 42 && same; ++y)
+        for (int x = 0; x < 22 && same; ++x) same = led.At(a * 22 + x, y) == led.At(b * 22 + x, y);
+      EXPECT_FALSE(same) << "cells " << a << " and " << b;
+    }
+}
+
+}  // namespace
