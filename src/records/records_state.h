@@ -2,7 +2,14 @@
 // the game type each record screen shows.
 #pragma once
 
+#include "records/history_table.h"
+#include "records/score_table.h"
+
 struct RecordsState {
+  HighScoreTable HighScores = EmptyHighScores();
+  HistoryTable History = EmptyHistory();
+  int NewHighRank = 0;  // the place 1..10 the finished game's score earns, 0 none
+  int NewHighRow = 0;   // the place the last insertion filled, for the scores screen; 0 none
   int ScoresGameType = 0;
   int ProfileGameType = 0;
   int HistoryGameType = 0;

@@ -3,5 +3,8 @@
 
 struct Game;
 
+// Reads tovrek10-cnf (created empty when missing) into the settings and
+// choices; values outside their ranges read as 0, for the start-up defaults.
 void LoadOptionsFile(Game& g);
-void SaveOptionsFile(Game& g);
+// Writes the 492 bytes. False, with a message, when the file could not be written.
+bool SaveOptionsFile(Game& g);

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "shell/startup_tables.h"
+
 // The twelve settings, in the order of the options file and of the options
 // screen's pending copy.
 struct GameSettings {
@@ -23,18 +25,22 @@ struct GameSettings {
   bool operator==(const GameSettings&) const = default;
 };
 
-// The active settings are read directly as g.shell.GameType and so on.
-struct ShellState : GameSettings {
-  // Remembered by the options file.
-  int MusicTrack = 0;   // 1..15
-  int CurLayout = 0;    // 1..120
-  int RandomLayoutOpt = 0;  // 0..6
-  std::array<int, 10> GroupChoice{};
-  int HistoryView = 0;  // 1..3
-  int GraphType = 0;    // 1..2
-  std::array<int, 4> LowScoreOpt{};  // game types 1..3
+// The screens' choices that the options file keeps with the settings.
+struct RememberedChoices {
+  int MusicTrack = 0;                                          // 1..15
+  int CurLayout = 0;                                           // 1..120
+  int RandomLayoutOpt = 0;                                     // 0..6
+  std::array<int, 10> GroupChoice{};                           // per layout group, 1 = marked
+  int HistoryView = 0;                                         // 1..3
+  int GraphType = 0;                                           // 1..2
+  std::array<int, 4> LowScoreOpt{};                            // game types 1..3: layout class 0..4
   std::array<std::array<std::string, 13>, 4> ProfilePlayer{};  // [game type 1..3][combo 1..12]
+  bool operator==(const RememberedChoices&) const = default;
+};
 
+// The active settings are read directly as g.shell.GameType and so on, the
+// start-up tables as g.shell.LetterOfFace[f] and so on.
+struct ShellState : GameSettings, RememberedChoices, StartupTables {
   // Start-up, window events and exit.
   std::string MusicExt;
   int MusicPlaying = 0;

@@ -126,8 +126,11 @@ bool InitProgram(Game& g) {
   g.records.ProfileGameType = s.GameType;
   g.records.HistoryGameType = s.GameType;
   ShowGamePanel(g);                                // 18
-  LoadTileSetStrip(g, 36 + s.TileSet);             // 19
-  LoadBoardBackground(g, s.Background);            // 20
+  // 19, 20. A cycle or random mode leaves the fixed choice at 0 (or a damaged
+  // file left it out of range): the first set and background stand in until
+  // the first deal picks its own.
+  LoadTileSetStrip(g, 36 + (s.TileSet >= 1 && s.TileSet <= 24 ? s.TileSet : 1));
+  LoadBoardBackground(g, s.Background >= 1 && s.Background <= 36 ? s.Background : 1);
   if (s.GameType == 3) LoadTileSetStrip(g, 89);    // 21
   OpenWordIndex(g);                                // 22
   if (s.MusicOn == 1) {                            // 23

@@ -1,0 +1,22 @@
+// The history file tovrek10-his: no header, 3 game types x 3 lists x 42
+// entries, entry innermost, each a 26-byte record: name (12 bytes), rank
+// (2 bytes), layout and score (16-bit Integers), date (8 bytes).
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "records/field_codec.h"
+#include "records/history_table.h"
+
+inline constexpr std::size_t kHistoryRecordBytes = 26;
+inline constexpr std::size_t kHistoryFileBytes =
+    kHistoryRecordBytes * kGameTypes * kHistoryKinds * kHistoryEntries;  // 9,828
+
+std::size_t HistoryRecordOffset(int game_type, int kind, int entry);
+
+Bytes EncodeHistoryFile(const HistoryTable& history);
+// Entries the bytes do not wholly cover read as empty. `repairs`, when given,
+// counts the damaged fields that were mended: texts holding control bytes and
+// layouts outside 0..120, which read as 0.
+HistoryTable DecodeHistoryFile(std::span<const std::uint8_t> file, int* repairs = nullptr);

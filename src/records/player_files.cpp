@@ -1,0 +1,45 @@
+#include "records/player_files.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/files.h"
+
+Bytes LoadPlayerFile(platform::Platform& platform, std::string_view name) {
+  const auto folder = platform.ProgramFolder();
+  if (auto path = platform::ResolveGamePath(folder, name)) {
+    if (auto bytes = platform::ReadWholeFile(*path)) return std::move(*bytes);
+    std::cerr << "Cannot read " << path->string()
+              << ": starting with empty tables and leaving the file as it is\n";
+    return {};
+  }
+  // A first start: the file begins empty. In a read-only folder the write
+  // fails with its own message and the game goes on with empty tables.
+  platform.WriteFileAtomic(platform::GamePathForWriting(folder, name), {});
+  return {};
+}
+
+bool SavePlayerFile(platform::Platform& platform, std::string_view name, Bytes bytes) {
+  const auto path = platform::GamePathForWriting(platform.ProgramFolder(), name);
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    const auto old = platform::ReadWholeFile(path);
+    if (!old) {
+      // What it holds was never read: replacing it could lose the player's records.
+      std::cerr << "Cannot read " << path.string()
+                << ": not overwriting it; this run's changes are kept in memory only\n";
+      return false;
+    }
+    if (old->size() > bytes.size())
+      bytes.insert(bytes.end(), old->begin() + bytes.size(), old->end());
+  }
+  return platform.WriteFileAtomic(path, bytes);
+}
+
+void ReportPlayerFileSize(std::string_view name, std::size_t size, std::size_t expected) {
+  if (size == 0 || size == expected) return;  // empty: a first start
+  std::cerr << name << " is " << size << " bytes, expected " << expected << ": "
+            << (size < expected ? "what it does not cover reads empty"
+                                : "the bytes past the end are ignored and kept")
+            << "\n";
+}
