@@ -1,11 +1,21 @@
 // State owned by the board subsystem; one instance lives in Game.
 #pragma once
 
+#include <array>
+
 #include "board/board_grid.h"
 #include "board/layout_catalogue.h"
+#include "board/random_generator.h"
+
+inline constexpr int kMaxTiles = 288;
 
 // The layout catalogue (names, origins, position tables) is part of the board
 // state, so the game reads g.board.LayoutName[13] and g.board.LayoutData144[p].
 struct BoardState : LayoutCatalogue {
   BoardGridArray BoardGrid;
+  // Slot s (1..288) holds the tile image placed at the s-th placement; element 0 is unused.
+  std::array<int, kMaxTiles + 1> TileOrder{};
+  int NextTileSlot = 1;  // the next slot of TileOrder to place
+  int TilesOnBoard = 0;  // 0: the board is cleared
+  RandomGenerator Rng;
 };

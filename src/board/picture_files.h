@@ -1,11 +1,14 @@
-// Loading the numbered picture files into the tile-set strip and the board.
+// The picture strips and small pictures of the hidden picture window, and
+// the numbered picture files that go into the tile-set strip and the board.
 #pragma once
 
 struct Game;
 
-// Loads the strips and small pictures of the hidden picture window from the art folder.
+// Gives every strip its shape and name, and loads the strips and small
+// pictures from the art folder; the tile-set strip starts with tile set 1.
 void LoadClipPictures(Game& g);
-// "\DATA\TOVREK10.Dnn" into clpTileSet (37..60 tile sets, 89 the letter tiles).
+// "\DATA\TOVREK10.Dnn" into clpTileSet (37..60 the tile sets, 89 the letter
+// tiles). A file that cannot be read leaves the strip empty, with a message.
 void LoadTileSetStrip(Game& g, int picture_file);
-// "\DATA\TOVREK10.Dnn" (1..36) as the board's picture.
+// "\DATA\TOVREK10.Dnn" (1..36) as the board's picture; empty, with a message, when unreadable.
 void LoadBoardBackground(Game& g, int background);

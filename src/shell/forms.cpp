@@ -1,5 +1,6 @@
 #include "shell/forms.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -27,6 +28,48 @@ void PutButton(ui::Container& parent, ui::Image& button, ui::Image& greyed, int 
 template <class T>
 T& AddElement(ui::ControlArray<T>& array, const std::string& name) {
   return array.Add(std::make_unique<T>(name));
+}
+
+// The record tables' row labels: hidden until their screen fills them.
+struct TableColumn {
+  LabelArray* labels;
+  const char* name;
+  int left, width;
+  ui::Align align;
+};
+
+void PutTableRows(ui::Panel& screen, std::initializer_list<TableColumn> columns, int rows, int top,
+                  int height, double points) {
+  for (const TableColumn& c : columns) {
+    for (int i = 0; i < rows; ++i) {
+      auto& label = AddElement(*c.labels, c.name);
+      Put(screen, label, c.left, top, c.width, height, false);
+      label.LabelFont = {ui::Face::kDisplay, points, false};
+      label.Alignment = c.align;
+      label.WordWrap = false;
+    }
+  }
+}
+
+void PutRecordRows(FrmMain& m) {
+  constexpr auto kCentre = ui::Align::kCenter, kRight = ui::Align::kRight;
+  PutTableRows(m.picScores,
+               {{&m.lblScrRank, "lblScrRank", 99, 40, kCentre},
+                {&m.lblScrName, "lblScrName", 145, 180, kCentre},
+                {&m.lblScrScore, "lblScrScore", 326, 63, kCentre},
+                {&m.lblScrDay, "lblScrDay", 394, 35, kRight},
+                {&m.lblScrMonth, "lblScrMonth", 430, 49, kRight},
+                {&m.lblScrYear, "lblScrYear", 478, 63, kRight}},
+               10, 155, 24, 14.25);
+  PutTableRows(m.picHistory,
+               {{&m.lblHisName, "lblHisName", 63, 145, kCentre},
+                {&m.lblHisRank, "lblHisRank", 229, 38, kCentre},
+                {&m.lblHisLayout, "lblHisLayout", 299, 145, kCentre},
+                {&m.lblHisScore, "lblHisScore", 460, 77, kCentre},
+                {&m.lblHisDay, "lblHisDay", 543, 33, kRight},
+                {&m.lblHisMonth, "lblHisMonth", 575, 44, kRight},
+                {&m.lblHisYear, "lblHisYear", 620, 54, kRight}},
+               14, 121, 21, 12);
 }
 
 }  // namespace
@@ -160,6 +203,8 @@ FrmMain::FrmMain(ui::Application& app)
   txtName.BoxFont = {ui::Face::kDisplay, 12, true};
   PutButton(picNewHigh, imgNewHighOK, imgNewHighOKDIS, 76, 104, 64, 29);
   imgNewHighOKDIS.SetVisible(true);
+
+  PutRecordRows(*this);
 }
 
 FrmSplash::FrmSplash(ui::Application& app)

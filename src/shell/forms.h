@@ -90,6 +90,11 @@ struct FrmMain : ui::Form {
   // The Agility clock and pause.
   ui::Timer tmrAgility;
   ui::Timer tmrPause;
+
+  // The rows of the scores table (0..9) and the history table (0..13); every
+  // row starts at row 0's place and InitScreensAndTables lines them up.
+  LabelArray lblScrRank, lblScrName, lblScrScore, lblScrDay, lblScrMonth, lblScrYear;
+  LabelArray lblHisName, lblHisRank, lblHisLayout, lblHisScore, lblHisDay, lblHisMonth, lblHisYear;
 };
 
 struct FrmSplash : ui::Form {

@@ -3,4 +3,7 @@
 
 struct Game;
 
+// Puts every screen, dialog and game panel at its place, lines up the rows of
+// the scores and history tables, and fills the start-up tables. Shows and
+// hides nothing.
 void InitScreensAndTables(Game& g);
