@@ -3,26 +3,35 @@
 #include <initializer_list>
 #include <memory>
 
+#include "shell/places.h"
+
 namespace {
 
-void Put(ui::Container& parent, ui::Control& c, int left, int top, int width, int height,
-         bool visible) {
+namespace mw = places::main_window;
+namespace fp = places::finesse_panel;
+namespace ap = places::agility_panel;
+namespace wp = places::wisdom_panel;
+namespace np = places::note_panel;
+namespace bd = places::backdrop;
+namespace mn = places::menu;
+namespace dl = places::dialogs;
+
+void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible) {
   parent.Add(c);
-  c.Move(left, top, width, height);
+  c.Move(at.left, at.top, at.width, at.height);
   c.SetVisible(visible);
 }
 
-void PutButton(ui::Container& parent, ui::Image& button, int left, int top, int width,
-               int height) {
-  Put(parent, button, left, top, width, height, true);
+void PutButton(ui::Container& parent, ui::Image& button, const places::Place& at) {
+  Put(parent, button, at, true);
   button.MousePointer = ui::Pointer::kHand;
 }
 
 // An image button and its greyed copy at one place; the copy starts hidden.
-void PutButton(ui::Container& parent, ui::Image& button, ui::Image& greyed, int left, int top,
-               int width, int height) {
-  PutButton(parent, button, left, top, width, height);
-  Put(parent, greyed, left, top, width, height, false);
+void PutButton(ui::Container& parent, ui::Image& button, ui::Image& greyed,
+               const places::Place& at) {
+  PutButton(parent, button, at);
+  Put(parent, greyed, at, false);
 }
 
 template <class T>
@@ -43,7 +52,7 @@ void PutTableRows(ui::Panel& screen, std::initializer_list<TableColumn> columns,
   for (const TableColumn& c : columns) {
     for (int i = 0; i < rows; ++i) {
       auto& label = AddElement(*c.labels, c.name);
-      Put(screen, label, c.left, top, c.width, height, false);
+      Put(screen, label, {c.left, top, c.width, height}, false);
       label.LabelFont = {ui::Face::kDisplay, points, false};
       label.Alignment = c.align;
       label.WordWrap = false;
@@ -82,58 +91,61 @@ FrmMain::FrmMain(ui::Application& app)
   BackColor = ui::Rgb(0, 0, 0);
 
   // The board, with the hidden tile template.
-  Put(*this, picBoard, 24, 24, 752, 482, true);
+  Put(*this, picBoard, mw::picBoard, true);
   auto& tmpl = AddElement(imgTile, "imgTile");
-  Put(picBoard, tmpl, 0, 0, 62, 62, false);
+  Put(picBoard, tmpl, {0, 0, 62, 62}, false);
   tmpl.Border = true;
 
   // Game panels: index = game type; element 0 only keeps the numbering.
   for (int i = 0; i <= 3; ++i) {
     auto& p = AddElement(picGamePanel, "picGamePanel");
-    Put(*this, p, 24, 507, 283, 69, false);
+    Put(*this, p, mw::picGamePanel, false);
   }
   auto& finesse = picGamePanel[1];
-  PutButton(finesse, imgMixFinesse, imgMixFinesseDIS, 9, 9, 65, 29);
-  PutButton(finesse, imgUndo, imgUndoDIS, 78, 9, 65, 29);
-  PutButton(finesse, imgPair, imgPairDIS, 147, 9, 65, 29);
-  PutButton(finesse, imgPeek, imgPeekDIS, 216, 9, 65, 29);
-  const int finesse_lights[] = {11, 42, 80, 111, 149, 180, 218, 249};
-  for (int x : finesse_lights) Put(finesse, AddElement(imgFinesseGreen, "imgFinesseGreen"), x, 44, 30, 16, true);
-  Put(finesse, picPeek, 214, 0, 69, 69, false);
-  Put(picPeek, imgPeekTile, 4, 4, 60, 60, true);
+  PutButton(finesse, imgMixFinesse, imgMixFinesseDIS, fp::imgMixFinesse);
+  PutButton(finesse, imgUndo, imgUndoDIS, fp::imgUndo);
+  PutButton(finesse, imgPair, imgPairDIS, fp::imgPair);
+  PutButton(finesse, imgPeek, imgPeekDIS, fp::imgPeek);
+  for (const auto& at : fp::imgFinesseGreen) {
+    Put(finesse, AddElement(imgFinesseGreen, "imgFinesseGreen"), at, true);
+  }
+  Put(finesse, picPeek, fp::picPeek, false);
+  Put(picPeek, imgPeekTile, places::peek_window::imgPeekTile, true);
 
   auto& agility = picGamePanel[2];
-  PutButton(agility, imgMixAgility, imgMixAgilityDIS, 9, 9, 65, 29);
-  PutButton(agility, imgPause, imgPauseDIS, 78, 9, 65, 29);
-  const int agility_lights[] = {11, 42, 80, 111};
-  for (int x : agility_lights) Put(agility, AddElement(imgAgilityGreen, "imgAgilityGreen"), x, 44, 30, 16, true);
-  Put(agility, picPause, 150, 10, 13, 50, true);
+  PutButton(agility, imgMixAgility, imgMixAgilityDIS, ap::imgMixAgility);
+  PutButton(agility, imgPause, imgPauseDIS, ap::imgPause);
+  for (const auto& at : ap::imgAgilityGreen) {
+    Put(agility, AddElement(imgAgilityGreen, "imgAgilityGreen"), at, true);
+  }
+  Put(agility, picPause, ap::picPause, true);
   picPause.BackColor = ui::Rgb(0, 0, 0);
-  Put(picPause, imgPauseBar, 0, 0, 13, 50, false);
-  const int led_left[] = {175, 201, 227, 253};
-  for (int x : led_left) Put(agility, AddElement(imgLED, "imgLED"), x, 14, 22, 42, true);
+  Put(picPause, imgPauseBar, places::pause_gauge::imgPauseBar, false);
+  for (const auto& at : ap::imgLED) Put(agility, AddElement(imgLED, "imgLED"), at, true);
 
   auto& wisdom = picGamePanel[3];
-  PutButton(wisdom, imgMixWisdom, imgMixWisdomDIS, 9, 9, 65, 29);
-  PutButton(wisdom, imgPush, imgPushDIS, 78, 9, 65, 29);
-  PutButton(wisdom, imgAcceptWord, imgAcceptWordDIS, 155, 29, 89, 29);
-  PutButton(wisdom, imgUndoWisdom, imgUndoWisdomDIS, 245, 29, 34, 29);
-  for (int x : agility_lights) Put(wisdom, AddElement(imgWisdomGreen, "imgWisdomGreen"), x, 44, 30, 16, true);
-  Put(wisdom, lblWord, 153, 6, 127, 22, true);
+  PutButton(wisdom, imgMixWisdom, imgMixWisdomDIS, wp::imgMixWisdom);
+  PutButton(wisdom, imgPush, imgPushDIS, wp::imgPush);
+  PutButton(wisdom, imgAcceptWord, imgAcceptWordDIS, wp::imgAcceptWord);
+  PutButton(wisdom, imgUndoWisdom, imgUndoWisdomDIS, wp::imgUndoWisdom);
+  for (const auto& at : wp::imgWisdomGreen) {
+    Put(wisdom, AddElement(imgWisdomGreen, "imgWisdomGreen"), at, true);
+  }
+  Put(wisdom, lblWord, wp::lblWord, true);
   lblWord.LabelFont = {ui::Face::kDisplay, 14.25, false};
   lblWord.Alignment = ui::Align::kCenter;
   lblWord.ForeColor = ui::Rgb(192, 192, 192);
   lblWord.WordWrap = false;
 
   // The note panel.
-  Put(*this, picNote, 343, 518, 115, 48, true);
+  Put(*this, picNote, mw::picNote, true);
   picNote.BackColor = ui::Rgb(0, 0, 0);
-  Put(picNote, imgBlueDigitA, 72, 11, 17, 24, false);
-  Put(picNote, imgBlueDigitB, 88, 11, 15, 24, false);
+  Put(picNote, imgBlueDigitA, np::imgBlueDigitA, false);
+  Put(picNote, imgBlueDigitB, np::imgBlueDigitB, false);
   auto& bonus = AddElement(lblBonus, "lblBonus");
   auto& bonus_shadow = AddElement(lblBonus, "lblBonus");
-  Put(picNote, bonus_shadow, 77, 21, 25, 22, false);
-  Put(picNote, bonus, 73, 20, 28, 22, false);
+  Put(picNote, bonus_shadow, np::lblBonus1, false);
+  Put(picNote, bonus, np::lblBonus0, false);
   bonus.ForeColor = ui::Rgb(192, 192, 192);
   bonus_shadow.ForeColor = ui::Rgb(0, 0, 0);
   for (ui::Label* l : {&bonus, &bonus_shadow}) {
@@ -143,21 +155,21 @@ FrmMain::FrmMain(ui::Application& app)
   }
 
   // The bottom bar: Start or End with the score, Layout with the layout's name, Menu.
-  PutButton(*this, imgbutStart, imgbutStartDIS, 497, 516, 93, 29);
-  PutButton(*this, imgbutEnd, imgEndDIS, 497, 516, 93, 29);
+  PutButton(*this, imgbutStart, imgbutStartDIS, mw::imgbutStart);
+  PutButton(*this, imgbutEnd, imgEndDIS, mw::imgbutEnd);
   imgbutEnd.SetVisible(false);
-  PutButton(*this, imgButLayout, imgButLayoutDIS, 600, 516, 93, 29);
-  PutButton(*this, imgButMenu, imgButMenuDIS, 703, 516, 64, 52);
+  PutButton(*this, imgButLayout, imgButLayoutDIS, mw::imgButLayout);
+  PutButton(*this, imgButMenu, imgButMenuDIS, mw::imgButMenu);
   auto& score = AddElement(lblScore, "lblScore");
   auto& score_shadow = AddElement(lblScore, "lblScore");
-  Put(*this, score_shadow, 498, 548, 93, 19, true);
-  Put(*this, score, 497, 547, 93, 19, true);
+  Put(*this, score_shadow, mw::lblScore1, true);
+  Put(*this, score, mw::lblScore0, true);
   score.LabelFont = {ui::Face::kDisplay, 12, false};
   score_shadow.LabelFont = {ui::Face::kDisplay, 11.25, false};
   auto& layout = AddElement(lblLayoutMain, "lblLayoutMain");
   auto& layout_shadow = AddElement(lblLayoutMain, "lblLayoutMain");
-  Put(*this, layout_shadow, 600, 548, 95, 18, true);
-  Put(*this, layout, 599, 547, 95, 18, true);
+  Put(*this, layout_shadow, mw::lblLayoutMain1, true);
+  Put(*this, layout, mw::lblLayoutMain0, true);
   for (ui::Label* l : {&score, &score_shadow, &layout, &layout_shadow}) {
     l->Alignment = ui::Align::kCenter;
     l->WordWrap = false;
@@ -166,42 +178,44 @@ FrmMain::FrmMain(ui::Application& app)
   score.ForeColor = layout.ForeColor = ui::Rgb(255, 236, 170);
   score_shadow.ForeColor = layout_shadow.ForeColor = ui::Rgb(0, 0, 0);
 
-  Put(*this, lblMinimize, 775, -1, 25, 22, true);
+  Put(*this, lblMinimize, mw::lblMinimize, true);
   lblMinimize.MousePointer = ui::Pointer::kHand;
 
   // Screens and the dialog backdrop stand above everything; all start hidden.
   for (ui::Panel* p : {&picHelp, &picHistory, &picScores, &picProfile, &picOptions, &picLayouts}) {
-    Put(*this, *p, 24, 24, 752, 552, false);
+    Put(*this, *p, mw::fullScreen, false);
   }
-  Put(picLayouts, picThumbs, 0, 0, 752, 448, true);
-  Put(*this, picBlack, 24, 24, 752, 482, false);
+  Put(picLayouts, picThumbs, places::layout_chooser::picThumbs, true);
+  Put(*this, picBlack, mw::picBlack, false);
 
-  Put(picBlack, picMenu, 241, 96, 272, 272, false);
-  PutButton(picMenu, imgMenuScores, 38, 92, 93, 29);
-  PutButton(picMenu, imgMenuOptions, 140, 92, 93, 29);
-  PutButton(picMenu, imgMenuProfile, 38, 130, 93, 29);
-  PutButton(picMenu, imgMenuHistory, 140, 130, 93, 29);
-  PutButton(picMenu, imgMenuHelp, 38, 168, 93, 29);
-  PutButton(picMenu, imgExit, 140, 168, 93, 29);
-  PutButton(picMenu, imgCancel, 89, 206, 93, 29);
+  Put(picBlack, picMenu, bd::picMenu, false);
+  PutButton(picMenu, imgMenuScores, mn::imgMenuScores);
+  PutButton(picMenu, imgMenuOptions, mn::imgMenuOptions);
+  PutButton(picMenu, imgMenuProfile, mn::imgMenuProfile);
+  PutButton(picMenu, imgMenuHistory, mn::imgMenuHistory);
+  PutButton(picMenu, imgMenuHelp, mn::imgMenuHelp);
+  PutButton(picMenu, imgExit, mn::imgExit);
+  PutButton(picMenu, imgCancel, mn::imgCancel);
 
-  for (ui::Panel* p : {&picExit, &picEnd, &picCongrats, &picNoMovesMix, &picNoMoves}) {
-    Put(picBlack, *p, 268, 179, 216, 108, false);
-  }
-  Put(picBlack, picNewHigh, 268, 179, 216, 153, false);
-  PutButton(picExit, imgExitYES, 36, 63, 64, 29);
-  PutButton(picExit, imgExitNO, 116, 63, 64, 29);
-  PutButton(picEnd, imgEndYES, 36, 63, 64, 29);
-  PutButton(picEnd, imgEndNO, 116, 63, 64, 29);
-  PutButton(picCongrats, imgCongratsOK, 76, 63, 64, 29);
-  PutButton(picNoMovesMix, imgNoMovesMixOK, 76, 63, 64, 29);
-  PutButton(picNoMoves, imgNoMovesOK, 76, 63, 64, 29);
-  Put(picNewHigh, txtName, 33, 68, 149, 23, true);
+  Put(picBlack, picExit, bd::picExit, false);
+  Put(picBlack, picEnd, bd::picEnd, false);
+  Put(picBlack, picCongrats, bd::picCongrats, false);
+  Put(picBlack, picNoMovesMix, bd::picNoMovesMix, false);
+  Put(picBlack, picNoMoves, bd::picNoMoves, false);
+  Put(picBlack, picNewHigh, bd::picNewHigh, false);
+  PutButton(picExit, imgExitYES, dl::imgExitYES);
+  PutButton(picExit, imgExitNO, dl::imgExitNO);
+  PutButton(picEnd, imgEndYES, dl::imgEndYES);
+  PutButton(picEnd, imgEndNO, dl::imgEndNO);
+  PutButton(picCongrats, imgCongratsOK, dl::imgCongratsOK);
+  PutButton(picNoMovesMix, imgNoMovesMixOK, dl::imgNoMovesMixOK);
+  PutButton(picNoMoves, imgNoMovesOK, dl::imgNoMovesOK);
+  Put(picNewHigh, txtName, dl::txtName, true);
   txtName.MaxLength = 12;
   txtName.BackColor = ui::Rgb(0, 0, 0);
   txtName.ForeColor = ui::Rgb(255, 255, 0);
   txtName.BoxFont = {ui::Face::kDisplay, 12, true};
-  PutButton(picNewHigh, imgNewHighOK, imgNewHighOKDIS, 76, 104, 64, 29);
+  PutButton(picNewHigh, imgNewHighOK, imgNewHighOKDIS, dl::imgNewHighOK);
   imgNewHighOKDIS.SetVisible(true);
 
   PutRecordRows(*this);
@@ -213,6 +227,6 @@ FrmSplash::FrmSplash(ui::Application& app)
       tmrTitle(app, "tmrTitle", 4000, false) {
   SetVisible(false);
   BackColor = ui::Rgb(0, 0, 0);
-  Put(*this, imgLogo, 80, 133, 640, 270, true);
-  Put(*this, imgTitle, 67, 30, 665, 508, false);
+  Put(*this, imgLogo, places::splash::imgLogo, true);
+  Put(*this, imgTitle, places::splash::imgTitle, false);
 }

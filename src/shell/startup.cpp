@@ -16,13 +16,14 @@
 #include "shell/game.h"
 #include "shell/music.h"
 #include "shell/options_file.h"
+#include "shell/places.h"
 #include "shell/screen_placement.h"
 
 void frmSplash_Form_Load(Game& g) {
   auto& s = g.frmSplash;
-  s.imgLogo.Move(80, 133);
+  s.imgLogo.Move(places::splash::imgLogo.left, places::splash::imgLogo.top);
   g.app.DoEvents();
-  s.imgTitle.Move(67, 30);
+  s.imgTitle.Move(places::splash::imgTitle.left, places::splash::imgTitle.top);
   BindDisplayLibrary(g, s);
   SetGameDisplayMode(g, s);
   g.app.DoEvents();
