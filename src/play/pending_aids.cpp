@@ -1,5 +1,5 @@
 // Stand-in for the aids while they are being written.
-#include "play/play_events.h"
+#include "play/aids.h"
 #include "shell/game.h"
 
-void WireAidEvents(Game&) {}
+void PushAction(Game&, int) {}
