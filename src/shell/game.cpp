@@ -4,6 +4,7 @@
 #include "play/play_events.h"
 #include "shell/display_mode.h"
 #include "shell/form_art.h"
+#include "shell/main_menu.h"
 #include "shell/music.h"
 #include "shell/startup.h"
 
@@ -32,6 +33,7 @@ Game::Game(platform::Platform& p, ui::Application& a)
   LoadClipPictures(*this);
   WireShellEvents(*this);
   WirePlayEvents(*this);
+  WireMenuEvents(*this);
 }
 
 Game::~Game() { platform.SetMusicStateHandler(nullptr); }
