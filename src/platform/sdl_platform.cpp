@@ -85,6 +85,7 @@ bool SdlPlatform::OpenAudio() {
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(4);
   Mix_ReserveChannels(1);  // channel 0 is the effects' own: a new effect cuts the last
+  Mix_VolumeMusic(MIX_MAX_VOLUME * 7 / 10);  // music under the effects, which must stand out
   Mix_HookMusicFinished(&SdlPlatform::OnMusicFinished);
   audio_state_ = 1;
   return true;
