@@ -28,6 +28,10 @@ int main(int, char**) {
   // The game composites in software; a GL framebuffer would only cost memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   ui::Application app(std::make_unique<ui::RealClock>(), /*headless=*/false);
+  if (!app.Window()) {
+    std::cerr << "Quendric Mahjongg needs a graphical desktop: no window could be opened.\n";
+    return 1;
+  }
   platform::SdlPlatform platform(app, ExecutableFolder());
   int code = 1;
   {

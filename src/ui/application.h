@@ -85,10 +85,10 @@ class Application {
   void InjectMouseUp(int x, int y, int button = kLeftButton, int shift = 0);
   void InjectMouseMove(int x, int y, int button = 0, int shift = 0);
   void InjectClick(int x, int y, int button = kLeftButton);  // down then up
-  void InjectText(const std::string& utf8);  // typed characters
-  void InjectKey(int key_ascii);             // 8 backspace, 13 enter
-  void InjectClose();                        // the window's close command
-  void InjectWindowRestored();               // the window system restored the window
+  void InjectText(const std::string& utf8);                  // typed characters
+  void InjectKey(int key_ascii);                             // 8 backspace, 13 enter
+  void InjectClose();                                        // the window's close command
+  void InjectWindowRestored();  // the window system restored the window
   // The control that a press at (x, y) would reach (topmost visible taker).
   Control* HitTest(int x, int y) const;
 
@@ -106,8 +106,8 @@ class Application {
   bool SaveScreenshot(const std::filesystem::path& png);
   FontCache& Fonts();
   // Draws text into a surface (labels use it; tools may too).
-  void DrawText(Surface& dst, int x, int y, int w, int h, const std::string& text,
-                const Font& font, Argb color, Align align, bool wrap);
+  void DrawText(Surface& dst, int x, int y, int w, int h, const std::string& text, const Font& font,
+                Argb color, Align align, bool wrap);
 
   // ---- window host
   void MinimizeWindow();
@@ -117,6 +117,7 @@ class Application {
   friend class Timer;
   friend class Control;
   friend class Form;
+  friend struct UiAccess;
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::unique_ptr<Clock> clock_;

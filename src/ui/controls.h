@@ -5,6 +5,8 @@
 // containers hold non-owning pointers, so a control never moves in memory.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@ namespace ui {
 class Application;
 class Container;
 class Form;
+struct UiAccess;  // the control layer's own code: event loop and renderer
 
 enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum class Pointer { kArrow, kHand };
@@ -41,8 +44,8 @@ class Control {
   Control& operator=(const Control&) = delete;
 
   std::string Name;
-  std::string Tag;     // free text the game keeps on a control
-  int Index = -1;      // element number inside a control array, -1 otherwise
+  std::string Tag;  // free text the game keeps on a control
+  int Index = -1;   // element number inside a control array, -1 otherwise
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -84,9 +87,27 @@ class Control {
  protected:
   friend class Container;
   friend class Application;
+  friend struct UiAccess;
+  // A hash of everything that shows on screen besides place and visibility:
+  // the renderer repaints a control whose look changed since the last frame,
+  // so plain property fields need no setter.
+  virtual std::size_t Look() const { return 0; }
+  // Runs an event handler the way the event loop does: while it runs, mouse
+  // and key input wait.
+  void Raise(const std::function<void()>& handler) const;
+
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true, enabled_ = true;
   Container* parent_ = nullptr;
+
+ private:
+  // Where and how the control was last drawn (window pixels, clipped).
+  struct Drawn {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool shown = false;
+    std::size_t look = 0;
+  };
+  Drawn drawn_;
 };
 
 class Container : public Control {
@@ -107,6 +128,8 @@ class Image : public Control {
  public:
   using Control::Control;
   const Picture& GetPicture() const { return picture_; }
+  // The image takes the size of a picture (an empty one keeps the size), so
+  // set Border first.
   void SetPicture(Picture p);
   // A one-pixel single-line border around the picture (the control is then
   // picture + 2 in each direction).
@@ -114,6 +137,7 @@ class Image : public Control {
   Argb BorderColor = Rgb(0, 0, 0);
 
  private:
+  std::size_t Look() const override;
   Picture picture_;
 };
 
@@ -128,9 +152,13 @@ class Label : public Control {
   bool Transparent = true;
   Align Alignment = Align::kLeft;
   bool WordWrap = true;
-  void SetForeColor(Argb c) { ForeColor = c; Invalidate(); }
+  void SetForeColor(Argb c) {
+    ForeColor = c;
+    Invalidate();
+  }
 
  private:
+  std::size_t Look() const override;
   std::string caption_;
 };
 
@@ -154,6 +182,7 @@ class Panel : public Container {
   const std::vector<FilledBox>& Drawing() const { return drawing_; }
 
  private:
+  std::size_t Look() const override;
   Picture picture_;
   std::vector<FilledBox> drawing_;
 };
@@ -178,6 +207,8 @@ class TextBox : public Control {
 
  private:
   friend class Application;
+  friend struct UiAccess;
+  std::size_t Look() const override;
   std::string text_;
 };
 
@@ -203,6 +234,8 @@ class ComboBox : public Control {
 
  private:
   friend class Application;
+  friend struct UiAccess;
+  std::size_t Look() const override;
   std::vector<std::string> items_;
   int list_index_ = -1;
   bool dropped_ = false;
@@ -214,6 +247,9 @@ class Shape : public Control {
   bool TakesMouse() const override { return false; }
   Argb BorderColor = Rgb(0, 0, 0);
   int BorderWidth = 1;
+
+ private:
+  std::size_t Look() const override;
 };
 
 class Line : public Control {
@@ -224,11 +260,14 @@ class Line : public Control {
   int Y1() const { return y1_; }
   int X2() const { return x2_; }
   int Y2() const { return y2_; }
+  // In the container's pixels; the control's rectangle follows the ends (set
+  // BorderWidth first).
   void SetEnds(int x1, int y1, int x2, int y2);
   Argb BorderColor = Rgb(0, 0, 0);
   int BorderWidth = 1;
 
  private:
+  std::size_t Look() const override;
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
 };
 
@@ -249,14 +288,21 @@ class Timer {
 
  private:
   friend class Application;
+  friend struct UiAccess;
+  void Restart();
   Application& app_;
   int interval_;
   bool enabled_;
   long long due_ms_ = 0;
+  std::uint64_t order_ = 0;  // when it was last enabled: ties fire in this order
+  bool ticking_ = false;     // its handler runs: never re-entered
+  bool app_alive_ = true;
 };
 
 enum class WindowState { kNormal, kMinimized, kMaximized };
 
+// A form starts hidden; SetVisible(true) shows it (the window shows the form
+// shown last) and SetVisible(false) or Unload takes it away.
 class Form : public Container {
  public:
   Form(Application& app, std::string name, int width, int height);
@@ -279,11 +325,15 @@ class Form : public Container {
   bool Loaded() const { return loaded_; }
 
  private:
+  friend class Control;
+  friend struct UiAccess;
+  std::size_t Look() const override;
   Application& app_;
   std::string caption_;
   Picture picture_;
   WindowState state_ = WindowState::kNormal;
   bool loaded_ = true;
+  bool app_alive_ = true;
 };
 
 // Elements of a control array never move once added; element 0 is usually a

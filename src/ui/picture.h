@@ -54,12 +54,15 @@ class Picture {
   const Surface* surface() const { return pixels_.get(); }
   int x() const { return x_; }
   int y() const { return y_; }
+  // Every pixel fully opaque: the renderer copies rows instead of blending.
+  bool Opaque() const { return opaque_; }
 
   bool SavePng(const std::filesystem::path& file) const;
 
  private:
   std::shared_ptr<const Surface> pixels_;
   int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+  bool opaque_ = false;
 };
 
 // One picture cut into equal cells, numbered from 0 left to right, then top

@@ -1,0 +1,210 @@
+#include "ui/application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "ui/app_impl.h"
+
+namespace ui {
+
+long long RealClock::NowMs() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+Application::Application(std::unique_ptr<Clock> clock, bool headless)
+    : impl_(std::make_unique<Impl>(*this)),
+      clock_(clock ? std::move(clock) : std::make_unique<RealClock>()),
+      headless_(headless) {
+  if (!headless_ && !impl_->OpenWindow()) {
+    std::cerr << "Running without a window\n";
+    headless_ = true;
+  }
+  impl_->fonts = std::make_unique<FontCache>();
+}
+
+Application::~Application() {
+  // Forms and timers that outlive us must not call back into a dead object.
+  for (Form* f : impl_->forms) UiAccess::Detach(*f);
+  for (Timer* t : impl_->timers) UiAccess::Detach(*t);
+  impl_->CloseWindow();
+  impl_->fonts.reset();
+}
+
+void Application::Register(Form& f) {
+  impl_->RegisterForm(f);
+}
+void Application::Unregister(Form& f) {
+  impl_->UnregisterForm(f);
+}
+
+Form* Application::ShownForm() const {
+  for (auto it = impl_->forms.rbegin(); it != impl_->forms.rend(); ++it) {
+    if ((*it)->Visible() && (*it)->Loaded()) return *it;
+  }
+  return nullptr;
+}
+
+void Application::SetFocus(TextBox* box) {
+  focus_ = box;
+}
+
+FontCache& Application::Fonts() {
+  return *impl_->fonts;
+}
+
+Control* Application::HitTest(int x, int y) const {
+  return impl_->HitTest(x, y);
+}
+
+// ---- forms and timers
+
+void Application::Impl::RegisterForm(Form& f) {
+  if (std::find(forms.begin(), forms.end(), &f) == forms.end()) forms.push_back(&f);
+}
+
+void Application::Impl::UnregisterForm(Form& f) {
+  Forget(&f);
+  forms.erase(std::remove(forms.begin(), forms.end(), &f), forms.end());
+  std::erase_if(queue, [&f](const Event& e) { return e.form == &f; });
+  if (painted_form == &f) painted_form = nullptr;
+}
+
+void Application::Impl::FormShown(Form& f) {
+  UiAccess::SetLoaded(f, true);
+  forms.erase(std::remove(forms.begin(), forms.end(), &f), forms.end());
+  forms.push_back(&f);  // the last form shown is the one on screen
+}
+
+void Application::Impl::RegisterTimer(Timer& t) {
+  timers.push_back(&t);
+}
+
+void Application::Impl::UnregisterTimer(Timer& t) {
+  timers.erase(std::remove(timers.begin(), timers.end(), &t), timers.end());
+}
+
+void Application::Impl::Forget(const Control* root) {
+  auto inside = [root](const Control* c) {
+    for (; c; c = c->Parent()) {
+      if (c == root) return true;
+    }
+    return false;
+  };
+  if (inside(capture)) capture = nullptr;
+  TextBox*& focus = UiAccess::FocusOf(app);
+  if (inside(focus)) focus = nullptr;
+  if (inside(open_combo)) CloseList();
+  for (Control** w : watches) {
+    if (inside(*w)) *w = nullptr;
+  }
+}
+
+// ---- the window host
+
+bool Application::Impl::OpenWindow() {
+  // Software all the way: a GL framebuffer would only add a driver and memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The close box raises the form's QueryUnload; the game decides to quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "Cannot start the video: " << SDL_GetError() << "\n";
+    return false;
+  }
+  video = true;
+  SDL_Window*& window = app.window_;
+  window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                            kScreenHeight, SDL_WINDOW_HIDDEN);
+  if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer) {
+    SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                kScreenWidth, kScreenHeight);
+  }
+  if (!texture) {
+    std::cerr << "Cannot open the window: " << SDL_GetError() << "\n";
+    CloseWindow();
+    return false;
+  }
+  wake_event = SDL_RegisterEvents(1);
+  arrow_cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_cursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  return true;
+}
+
+void Application::Impl::CloseWindow() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (app.window_) SDL_DestroyWindow(app.window_);
+  if (arrow_cursor) SDL_FreeCursor(arrow_cursor);
+  if (hand_cursor) SDL_FreeCursor(hand_cursor);
+  texture = nullptr;
+  renderer = nullptr;
+  app.window_ = nullptr;
+  arrow_cursor = hand_cursor = nullptr;
+  if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  video = false;
+}
+
+void Application::Impl::SetWindowStateOf(Form& f, WindowState from, WindowState to) {
+  SDL_Window* window = app.window_;
+  if (window && app.ShownForm() == &f &&
+      (to == WindowState::kMinimized || from == WindowState::kMinimized)) {
+    // The window system reports the change; the loop then raises Resize.
+    if (to == WindowState::kMinimized) {
+      SDL_MinimizeWindow(window);
+    } else {
+      SDL_RestoreWindow(window);
+    }
+    return;
+  }
+  // Normal and maximised look the same (the window always fills the game's
+  // screen), and a form off screen has no window: report the change ourselves.
+  Event e{Event::kWindowState};
+  e.form = &f;
+  e.state = to;
+  Deliver(std::move(e));
+}
+
+void Application::MinimizeWindow() {
+  if (window_) {
+    SDL_MinimizeWindow(window_);
+    return;
+  }
+  Form* f = ShownForm();
+  if (!f || f->GetWindowState() == WindowState::kMinimized) return;
+  Event e{Event::kWindowState};
+  e.form = f;
+  e.state = WindowState::kMinimized;
+  impl_->Deliver(std::move(e));
+}
+
+void Application::SetFullscreen(bool on) {
+  if (!window_) return;
+  if (!on) {
+    SDL_SetWindowFullscreen(window_, 0);
+    impl_->present_pending = true;
+    return;
+  }
+  // A real 800 x 600 mode where the display has one; otherwise the desktop's
+  // mode with the picture scaled from the logical 800 x 600.
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  SDL_DisplayMode want{};
+  want.w = kScreenWidth;
+  want.h = kScreenHeight;
+  SDL_DisplayMode got{};
+  bool exact = SDL_GetClosestDisplayMode(display, &want, &got) && got.w == kScreenWidth &&
+               got.h == kScreenHeight;
+  if (exact) {
+    exact = SDL_SetWindowDisplayMode(window_, &got) == 0 &&
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+  }
+  if (!exact && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    std::cerr << "Cannot go full screen: " << SDL_GetError() << "\n";
+  }
+  impl_->present_pending = true;
+}
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+// The window's close command and its state changes, as the forms see them.
+#include <string>
+#include <vector>
+
+#include "ui_fixture.h"
+
+namespace {
+
+class WindowEvents : public UiTest {
+ protected:
+  WindowEvents() {
+    form.Resize = [this] { states.push_back(form.GetWindowState()); };
+    Put(form, spot, 0, 0, 20, 20);
+  }
+  ui::Label spot{"spot"};
+  std::vector<ui::WindowState> states;
+};
+
+TEST_F(WindowEvents, ResizeComesAfterTheHandlerThatMinimised) {
+  bool handler_done = false;
+  spot.Click = [&] {
+    form.SetWindowState(ui::WindowState::kMinimized);
+    EXPECT_TRUE(states.empty());  // the window system has not answered yet
+    handler_done = true;
+  };
+  app.InjectClick(5, 5);
+  ASSERT_TRUE(handler_done);
+  EXPECT_EQ(states, std::vector<ui::WindowState>{ui::WindowState::kMinimized});
+  app.InjectWindowRestored();
+  EXPECT_EQ(states.back(), ui::WindowState::kNormal);
+  EXPECT_EQ(form.GetWindowState(), ui::WindowState::kNormal);
+}
+
+TEST_F(WindowEvents, WindowHostMinimisesTheShownForm) {
+  app.MinimizeWindow();
+  app.MinimizeWindow();  // already minimised: nothing more to report
+  EXPECT_EQ(states, std::vector<ui::WindowState>{ui::WindowState::kMinimized});
+}
+
+TEST_F(WindowEvents, CloseAsksTheShownForm) {
+  int asked = 0;
+  form.QueryUnload = [&] { ++asked; };
+  app.InjectClose();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(app.Quitting());
+  form.QueryUnload = nullptr;  // a form that does not ask simply ends the program
+  app.InjectClose();
+  EXPECT_TRUE(app.Quitting());
+}
+
+TEST_F(WindowEvents, LastFormShownIsOnScreen) {
+  ui::Form splash(app, "frmSplash", 800, 600);
+  EXPECT_EQ(app.ShownForm(), &form);
+  splash.SetVisible(true);
+  EXPECT_EQ(app.ShownForm(), &splash);
+  EXPECT_FALSE(spot.Showing());
+  splash.Unload();
+  EXPECT_EQ(app.ShownForm(), &form);
+  EXPECT_TRUE(spot.Showing());
+}
+
+}  // namespace
