@@ -1,0 +1,21 @@
+#include "play/start_button.h"
+
+#include "board/deal.h"
+#include "play/free_pairs.h"
+#include "play/game_panel.h"
+#include "play/new_game.h"
+#include "play/notes.h"
+#include "shell/game.h"
+
+void StartGame(Game& g) {
+  auto& p = g.play;
+  p.ResetStartButtons = 0;  // Start always deals
+  NewGame(g);
+  ShowDealtTiles(g);
+  CountFreePairs(g);
+  RefreshGameButtons(g);
+  p.AgilityClock = 7500;
+  ShowLedDigits(g, p.AgilityClock);
+  p.GameInProgress = 1;
+  if (g.shell.GameType == 2) g.frmMain.tmrAgility.SetEnabled(true);
+}

@@ -1,0 +1,34 @@
+#include "play/word_line.h"
+
+#include <algorithm>
+#include <string>
+
+#include "play/notes.h"
+#include "shell/game.h"
+
+namespace {
+constexpr int kLastWordScored = 11;
+}  // namespace
+
+void ShowLastWordScore(Game& g) {
+  auto& m = g.frmMain;
+  ShowNote(g, kLastWordScored);
+  m.lblBonus[0].SetCaption(" " + std::to_string(g.play.LastWordScore));
+  m.lblBonus[1].SetCaption(m.lblBonus[0].Caption());
+}
+
+void ClearWordLine(Game& g) {
+  auto& word = g.frmMain.lblWord;
+  word.Tag.clear();
+  word.SetCaption("");
+  word.SetForeColor(ui::Rgb(192, 192, 192));
+  ShowLastWordScore(g);
+}
+
+bool IsWordTile(const PlayState& p, int tile) {
+  const int count = std::clamp(p.WordTiles[0], 0, int(p.WordTiles.size()) - 1);
+  for (int k = 1; k <= count; ++k) {
+    if (p.WordTiles[std::size_t(k)] == tile) return true;
+  }
+  return false;
+}
