@@ -53,6 +53,6 @@ Surface DrawTileSet(const TileStyle& style);
 Surface DrawLetterSet();
 
 // The letter of a Wisdom tile's face, as the game's tables give it.
-char LetterOfFace(int face);
+std::string LetterOfFace(int face);
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "shell/startup_tables.h"
 #include "tile_art.h"
 
 namespace art {
@@ -392,7 +393,7 @@ Surface LetterInk(int face) {
   const TileStyle& st = LetterStyle();
   Surface ink(kTile, kTile, 0);
   TextStyle letter{Font::kDisplayBold, 44, st.dark};
-  TextCentered(ink, std::string(1, LetterOfFace(face)), letter, kCx, kCy + 1);
+  TextCentered(ink, LetterOfFace(face), letter, kCx, kCy + 1);
   // The extra vowels carry one or two small marks, so every face has its own picture.
   if (face > 26) FillCircle(ink, kFx + kFw - 7.5, kFy + 7.5, 2.6, st.red);
   if (face > 31) FillCircle(ink, kFx + kFw - 14.5, kFy + 7.5, 2.6, st.red);
@@ -401,11 +402,14 @@ Surface LetterInk(int face) {
 
 }  // namespace
 
-char LetterOfFace(int face) {
-  static const char kExtra[] = "AEIOUAEIST";
-  if (face >= 1 && face <= 26) return char('A' + face - 1);
-  if (face >= 27 && face <= 36) return kExtra[face - 27];
-  return ' ';
+std::string LetterOfFace(int face) {
+  // The game's own table, so the letters drawn are the letters played.
+  static const StartupTables tables = [] {
+    StartupTables t;
+    FillStartupTables(t);
+    return t;
+  }();
+  return face >= 1 && face <= 36 ? tables.LetterOfFace[face] : std::string(" ");
 }
 
 Surface DrawTile(const TileStyle& style, int face, TileState state) {
