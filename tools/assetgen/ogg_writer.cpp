@@ -3,7 +3,8 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <fstream>
+
+#include "file_out.h"
 
 namespace assetgen {
 namespace {
@@ -95,14 +96,7 @@ bool WriteOggVorbis(const std::filesystem::path& file, std::span<const float> sa
                     int sample_rate, float quality, int serial, std::string* error) {
   std::vector<unsigned char> bytes;
   if (!EncodeOggVorbis(samples, sample_rate, quality, serial, &bytes, error)) return false;
-  std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  f.close();
-  if (!f) {
-    if (error) *error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  return WriteFileBytes(file, bytes, error);
 }
 
 }  // namespace assetgen

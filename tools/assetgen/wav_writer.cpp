@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+
+#include "file_out.h"
 
 namespace assetgen {
 namespace {
@@ -51,14 +52,7 @@ std::vector<unsigned char> EncodeWav16(std::span<const float> samples, int sampl
 bool WriteWav16(const std::filesystem::path& file, std::span<const float> samples, int sample_rate,
                 std::string* error) {
   std::vector<unsigned char> bytes = EncodeWav16(samples, sample_rate);
-  std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  f.close();
-  if (!f) {
-    if (error) *error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  return WriteFileBytes(file, bytes, error);
 }
 
 }  // namespace assetgen
