@@ -1,11 +1,11 @@
 // The desktop's logical dots per inch, as X desktops publish it (Xft.dpi).
 // Kept apart from the rest: Xlib's macros clash with ordinary names.
+#include "platform/dpi.h"
+
 #include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <cstring>
-
-#include "platform/dpi.h"
 
 namespace platform {
 
@@ -19,7 +19,8 @@ int ParseXftDpi(const char* resources) {
     char* end = nullptr;
     double v = std::strtod(p, &end);
     if (end == p || (*end && *end != '\n' && *end != ' ' && *end != '\t')) return 96;
-    if (v < 24 || v > 960) return 96;
+    // Written so that "nan" (which strtod accepts) falls back too.
+    if (!(v >= 24 && v <= 960)) return 96;
     return static_cast<int>(v + 0.5);
   }
   return 96;

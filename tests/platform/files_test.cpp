@@ -1,3 +1,5 @@
+#include "platform/files.h"
+
 #include <unistd.h>
 
 #include <fstream>
@@ -5,7 +7,6 @@
 
 #include "platform/dpi.h"
 #include "platform/fake_platform.h"
-#include "platform/files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -69,8 +70,8 @@ TEST(WriteFileAtomic, ReplacesTheFileWholeAndKeepsItOnFailure) {
   EXPECT_EQ(Slurp(file), std::string("\x01\x02\x03", 3));
 
   if (geteuid() != 0) {  // root writes anywhere, so a read-only folder proves nothing
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(platform::WriteFileAtomicReal(file, second));
     EXPECT_EQ(Slurp(file), std::string("\x01\x02\x03", 3));
   }
@@ -88,6 +89,8 @@ TEST(ParseXftDpi, ReadsTheResourceOrFallsBackTo96) {
       {"Xft.dpi:\tlarge\n", 96},
       {"Xft.dpi:\t120abc\n", 96},
       {"Xft.dpi:\t-5\n", 96},
+      {"Xft.dpi:\tnan\n", 96},
+      {"Xft.dpi:\tinf\n", 96},
       {"", 96},
       {nullptr, 96},
   };

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "play/end_of_game.h"
 #include "play/notes.h"
+#include "play/pair_peek.h"
 #include "shell/two_digits.h"
 #include "support/tile_board.h"
 
@@ -218,6 +219,21 @@ TEST_F(NewGameTest, TheResetTakesDownAPairHintAndARefusedWord) {
   EXPECT_TRUE(Shows(t, kTileNormal));
   EXPECT_EQ(m.lblWord.Tag, "");
   EXPECT_EQ(m.lblWord.ForeColor, ui::Rgb(192, 192, 192));
+}
+
+TEST_F(NewGameTest, AnAidArmedWhenTheGameEndsTakesTheFirstPressOfTheNext) {
+  StartLayout(14, 1);
+  ArmPeek(g);
+  ASSERT_EQ(g.play.PeekPending, 1);
+  g.play.GameInProgress = 0;  // the game ends while Peek waits
+  HideAllTiles(g);
+  ResetForNextGame(g);
+  f.ClickOn(m.imgbutStart);
+  const int t = g.play.FreePairA[1];
+  ClickTile(t);
+  EXPECT_TRUE(m.picPeek.Visible()) << "the press was the Peek";
+  EXPECT_EQ(g.play.PeekPending, 0);
+  EXPECT_EQ(g.play.TileSelected, 0);
 }
 
 class StartButton : public TileBoardTest {};

@@ -270,4 +270,51 @@ TEST_F(TileClick, PressesAreIgnoredAfterGameOverAndDuringThePause) {
   EXPECT_EQ(Note(), "3");
 }
 
+TEST_F(TileClick, ARefusalGivesWayToTheStandingNoteOfTheGameType) {
+  const struct {
+    int type;
+    const char* note;
+    int transient_after;
+  } cases[] = {{1, "6", 0}, {2, "6", 0}, {3, "11", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    TwoPairs(c.type);
+    Place(5, 7, 4, 2, 2);  // lies on tile 1
+    Press(1);
+    EXPECT_EQ(Note(), "1");
+    Press(3);
+    EXPECT_EQ(Note(), c.note);
+    EXPECT_EQ(g.play.TransientNote, c.transient_after);
+  }
+}
+
+TEST_F(TileClick, TheLastPairEarnsItsSameFaceBonusAndTheEndBonus) {
+  StartEmptyBoard(1);
+  g.shell.CurLayout = 13;
+  g.play.FaceHistory = {0, 5, 0, 0, 0};
+  Place(1, 5, 3, 2, 1);
+  Place(2, 5, 9, 2, 1);
+  Press(1);
+  Press(2);
+  EXPECT_EQ(Note(), "8");
+  const int end_bonus = std::stoi(m.lblBonus[0].Caption());
+  const int same_face = g.play.Score - 2 - end_bonus;
+  EXPECT_GE(same_face, 1);
+  EXPECT_LE(same_face, 3);
+  EXPECT_EQ(m.lblScore[0].Caption(), std::to_string(g.play.Score));
+}
+
+TEST_F(TileClick, AnAgilityBoardClearedAfterTheClockRanOutScoresNothing) {
+  StartEmptyBoard(2);
+  Place(1, 5, 3, 2, 1);
+  Place(2, 5, 9, 2, 1);
+  g.play.AgilityClock = 0;
+  Press(1);
+  Press(2);
+  EXPECT_EQ(g.play.Score, 0);
+  EXPECT_EQ(Note(), "12");
+  EXPECT_TRUE(m.picCongrats.Visible());
+  EXPECT_EQ(g.records.History[2][kHistoryAllGames].Score[1], 0) << "a score of 0 is not recorded";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/picture_files.h"
 #include "shell/display_mode.h"
 #include "shell/music.h"
 #include "support/game_fixture.h"
@@ -77,6 +78,30 @@ TEST_F(StartupTest, FirstStartOnAFreshFolderTakesTheDefaults) {
   EXPECT_TRUE(f.platform.music_played.empty());
 }
 
+TEST_F(StartupTest, StoredWisdomAndRandomLayoutShowLetterTilesAndTheRandomLabel) {
+  GameFixture f;
+  std::vector<std::uint8_t> options(492, 0);
+  options[0] = 3;   // GameType: Wisdom
+  options[12] = 5;  // TileSet 5, loaded first and then replaced by the letters
+  options[28] = 3;  // RandomLayoutOpt 3, CurLayout left at 0
+  f.dir.Write("tovrek10-cnf", std::string(options.begin(), options.end()));
+  f.StartUp();
+  Game& g = *f.game;
+  EXPECT_TRUE(g.frmMain.Visible());
+  EXPECT_EQ(g.shell.CurLayout, 0);
+  EXPECT_EQ(g.frmMain.lblLayoutMain[0].Caption(), "Random");
+  EXPECT_EQ(g.frmMain.lblLayoutMain[1].Caption(), "Random");
+  EXPECT_TRUE(g.frmMain.picGamePanel[3].Visible());
+  const ui::Picture shown = g.frmClips.clpTileSet.GetPicture();
+  LoadTileSetStrip(g, 89);
+  const ui::Picture letters = g.frmClips.clpTileSet.GetPicture();
+  ASSERT_FALSE(letters.empty());
+  for (int cell = 0; cell < 36; ++cell) {
+    const int x = 60 * (cell % 12) + 30, y = 60 * (cell / 12) + 30;
+    EXPECT_EQ(shown.At(x, y), letters.At(x, y)) << cell;
+  }
+}
+
 TEST(StartupDefaults, MusicTrackMovesOnAndRandomLayoutKeepsItsLabel) {
   struct Case {
     int stored_track, want_track;
@@ -120,6 +145,45 @@ TEST_F(WindowEventsTest, MinimiseStopsAgilityTimersAndRestoreResumesThem) {
   EXPECT_EQ(g.shell.Minimized, 0);
   EXPECT_TRUE(f.platform.game_mode);
   EXPECT_EQ(f.platform.restore_mode_calls, 1);
+}
+
+TEST_F(WindowEventsTest, RestoreResumesOnlyARunningAgilityGameWhereItStood) {
+  struct Case {
+    const char* what;
+    int game_type, in_progress;
+    bool pausing, menu_open;
+    bool want_clock, want_pause;
+  } cases[] = {
+      {"agility clock", 2, 1, false, false, true, false},
+      {"agility pause", 2, 1, true, false, false, true},
+      {"agility under the menu", 2, 1, false, true, true, false},
+      {"finesse", 1, 1, false, false, false, false},
+      {"wisdom", 3, 1, false, false, false, false},
+      {"no game", 2, 0, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.StartUp();
+    Game& g = *f.game;
+    g.shell.GameType = c.game_type;
+    g.play.GameInProgress = c.in_progress;
+    g.play.AgilityClock = 5000;
+    if (c.in_progress && c.game_type == 2) {
+      g.frmMain.imgPauseBar.SetVisible(c.pausing);
+      (c.pausing ? g.frmMain.tmrPause : g.frmMain.tmrAgility).SetEnabled(true);
+    }
+    if (c.menu_open) f.ClickOn(g.frmMain.imgButMenu);
+    f.ClickOn(g.frmMain.lblMinimize);
+    EXPECT_FALSE(g.frmMain.tmrAgility.Enabled()) << c.what;
+    EXPECT_FALSE(g.frmMain.tmrPause.Enabled()) << c.what;
+    f.app.AdvanceTime(1000);
+    EXPECT_EQ(g.play.AgilityClock, 5000) << c.what;
+    f.app.InjectWindowRestored();
+    EXPECT_EQ(g.shell.Minimized, 0) << c.what;
+    EXPECT_TRUE(f.platform.game_mode) << c.what;
+    EXPECT_EQ(g.frmMain.tmrAgility.Enabled(), c.want_clock) << c.what;
+    EXPECT_EQ(g.frmMain.tmrPause.Enabled(), c.want_pause) << c.what;
+  }
 }
 
 TEST_F(WindowEventsTest, AResizeThatDoesNotFollowAMinimiseChangesNothing) {
