@@ -4,11 +4,11 @@
 #include "play/notes.h"
 #include "play/sound_effects.h"
 #include "shell/game.h"
+#include "shell/places.h"
 
 namespace {
 
 constexpr int kPauseSeconds = 10;
-constexpr int kPauseBarStep = 5;  // pixels a second: the 50-pixel gauge empties in ten
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void frmMain_tmrAgility_Timer(Game& g) {
 void frmMain_tmrPause_Timer(Game& g) {
   auto& m = g.frmMain;
   g.play.PauseCountdown -= 1;
-  m.imgPauseBar.SetTop(m.imgPauseBar.Top() + kPauseBarStep);
+  m.imgPauseBar.SetTop(m.imgPauseBar.Top() + places::pause_gauge::kBarStep);
   if (g.play.PauseCountdown >= 1) {
     PlaySoundEffect(g, "TIC");
     return;
