@@ -21,7 +21,7 @@ class ShippedIndexTest : public ::testing::Test {
     auto bytes = platform::ReadWholeFile(std::filesystem::path(GAME_DIR) / "tovrek10-ndx");
     if (!bytes) GTEST_SKIP() << "no shipped word index in " << GAME_DIR;
     file = std::move(*bytes);
-    std::string name = std::string(GAME_DIR) + "\\tovrek10-ndx";
+    std::string name = (std::filesystem::path(GAME_DIR) / "tovrek10-ndx").string();
     int command = kDicCmdOpen, digits = 0;
     std::vector<std::string> ignore(1), suggestions(1);
     RunDictionaryEngine(dic, GAME_DIR, name, command, digits, ignore, suggestions);
