@@ -5,6 +5,7 @@
 #include "shell/display_mode.h"
 #include "shell/form_art.h"
 #include "shell/main_menu.h"
+#include "shell/screen_events.h"
 #include "shell/music.h"
 #include "shell/startup.h"
 
@@ -34,6 +35,10 @@ Game::Game(platform::Platform& p, ui::Application& a)
   WireShellEvents(*this);
   WirePlayEvents(*this);
   WireMenuEvents(*this);
+  WireLayoutChooserEvents(*this);
+  WireOptionsScreenEvents(*this);
+  WireRecordScreensEvents(*this);
+  WireWisdomEvents(*this);
 }
 
 Game::~Game() { platform.SetMusicStateHandler(nullptr); }

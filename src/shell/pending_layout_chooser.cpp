@@ -1,0 +1,4 @@
+// Stand-in while this screen is being written.
+#include "shell/screen_events.h"
+
+void WireLayoutChooserEvents(Game&) {}
