@@ -9,6 +9,7 @@
 #include "records/high_scores.h"
 #include "records/history.h"
 #include "shell/game.h"
+#include "shell/layout_chooser.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ void EndConfirmYes(Game& g) {
   RecordUnranked(g);
   g.play.GameInProgress = 0;
   ResetForNextGame(g);
+  // Given up through the Layout button: the chooser opens now.
+  if (g.play.LayoutAfterEnd == 1) frmMain_imgButLayout_MouseDown(g, ui::kLeftButton, 0, 0, 0);
   ShowNote(g, kStartNote);
 }
 

@@ -8,6 +8,7 @@
 #include "records/field_codec.h"
 #include "records/high_scores.h"
 #include "records/history.h"
+#include "records/scores_screen.h"
 #include "shell/game.h"
 
 namespace {
@@ -66,6 +67,8 @@ void NewHighOK(Game& g) {
                   g.shell.CurLayout, p.Score);
   InsertHighScore(g, p.PlayerName);
   p.NameByEnter = 0;
+  // The scores screen opens on the game's table with the new row marked.
+  OpenScoresScreen(g);
   g.app.DoEvents();
   m.picBlack.SetVisible(false);
   g.app.DoEvents();

@@ -2,6 +2,8 @@
 // the game type each record screen shows.
 #pragma once
 
+#include <array>
+
 #include "records/history_table.h"
 #include "records/score_table.h"
 
@@ -13,4 +15,9 @@ struct RecordsState {
   int ScoresGameType = 0;
   int ProfileGameType = 0;
   int HistoryGameType = 0;
+  // The scores screen's layout (1..120); the history screen's page (1..3) and
+  // its lists marked for clearing, [game type 0..3][list 0..3], 1 = marked.
+  int ViewLayout = 0;
+  int HistoryPage = 0;
+  std::array<std::array<int, 4>, 4> HistoryCleared{};
 };

@@ -81,6 +81,36 @@ void PutRecordRows(FrmMain& m) {
                14, 121, 21, 12);
 }
 
+// The layout chooser: thumbnail click areas and cursor frame on the sheet,
+// mode radios and group buttons at the foot, and the random options, which
+// the sheet covers in choose mode (panels stand above images and labels).
+void PutLayoutChooser(FrmMain& m) {
+  namespace lc = places::layout_chooser;
+  for (int i = 0; i < 12; ++i) {
+    auto& area = AddElement(m.lblThumbs, "lblThumbs");
+    Put(m.picThumbs, area, lc::lblThumbs(i), true);
+    area.MousePointer = ui::Pointer::kHand;
+  }
+  Put(m.picThumbs, m.shpLayoutCursor, lc::shpLayoutCursor, false);
+  m.shpLayoutCursor.BorderColor = ui::Rgb(255, 255, 0);
+  m.shpLayoutCursor.BorderWidth = lc::kCursorBorder;
+  PutButton(m.picLayouts, m.imgButChooseLayout, lc::imgButChooseLayout);
+  PutButton(m.picLayouts, m.imgButRandomLayout, lc::imgButRandomLayout);
+  for (int g = 0; g < 10; ++g) {
+    PutButton(m.picLayouts, AddElement(m.imgButGroups, "imgButGroups"), lc::imgButGroups(g));
+  }
+  for (int k = 0; k < 6; ++k) {
+    Put(m.picLayouts, AddElement(m.imgOptRandomLayout, "imgOptRandomLayout"),
+        lc::imgOptRandomLayout[size_t(k)], true);
+  }
+  for (int k = 0; k < 6; ++k) {
+    auto& area = AddElement(m.lblOptRandom, "lblOptRandom");
+    Put(m.picLayouts, area, lc::lblOptRandom(k), true);
+    area.MousePointer = ui::Pointer::kHand;
+  }
+  PutButton(m.picLayouts, m.imgRandomOk, lc::imgRandomOk);
+}
+
 }  // namespace
 
 FrmMain::FrmMain(ui::Application& app)
@@ -219,6 +249,9 @@ FrmMain::FrmMain(ui::Application& app)
   imgNewHighOKDIS.SetVisible(true);
 
   PutRecordRows(*this);
+  PutRecordScreenControls(*this);
+  PutLayoutChooser(*this);
+  PutOptionsScreenControls(*this);
 }
 
 FrmSplash::FrmSplash(ui::Application& app)

@@ -95,7 +95,60 @@ struct FrmMain : ui::Form {
   // row starts at row 0's place and InitScreensAndTables lines them up.
   LabelArray lblScrRank, lblScrName, lblScrScore, lblScrDay, lblScrMonth, lblScrYear;
   LabelArray lblHisName, lblHisRank, lblHisLayout, lblHisScore, lblHisDay, lblHisMonth, lblHisYear;
+
+  // The layout chooser (inside picLayouts; the thumbnail areas and the cursor
+  // frame inside picThumbs). Built by PutLayoutChooser in forms.cpp.
+  LabelArray lblThumbs;  // 0..11, click areas over the thumbnails
+  ui::Shape shpLayoutCursor{"shpLayoutCursor"};
+  ui::Image imgButChooseLayout{"imgButChooseLayout"}, imgButRandomLayout{"imgButRandomLayout"};
+  ImageArray imgButGroups;        // 0..9
+  ImageArray imgOptRandomLayout;  // 0..5
+  LabelArray lblOptRandom;        // 0..5, click areas over each radio and its caption
+  ui::Image imgRandomOk{"imgRandomOk"};
+
+  // --- The scores and history screens' own controls (records/record_screen_controls.cpp).
+  // Game-type radios and their captions: index = game type (element 0 unused).
+  ImageArray imgGameTypeScores;
+  LabelArray lblGameTypeScores;
+  ui::Label lblScrTitle{"lblScrTitle"};
+  ImageArray imgScrLayout;  // 0..11
+  ImageArray imgButGrpScr;  // 0..9
+  ui::Image imgButPlayThis{"imgButPlayThis"}, imgButPlayThisDIS{"imgButPlayThisDIS"};
+  ui::Image imgButHistoryScores{"imgButHistoryScores"},
+      imgButProfileScores{"imgButProfileScores"}, imgOKScores{"imgOKScores"};
+  ImageArray imgGameTypeHistory;  // 1..3
+  LabelArray lblGameTypeHistory;
+  ImageArray imgHisView, imgHisPage;  // 0..2
+  LabelArray lblHisView;              // 0..2
+  ui::Label lblPage{"lblPage"};
+  ui::Image imgHisScores{"imgHisScores"}, imgHisProfile{"imgHisProfile"},
+      imgHisClearThis{"imgHisClearThis"}, imgHisCancel{"imgHisCancel"}, imgHisOK{"imgHisOK"};
+  // --- end of the scores and history screens' controls.
+
+  // --- The options screen's controls, inside picOptions (shell/options_screen_form.cpp).
+  ImageArray imgGameType;  // 0..2: Finesse, Agility, Wisdom
+  LabelArray lblGameType;  // 0..2, click areas over each radio and its caption
+  ui::Image imgOptSoundFX{"imgOptSoundFX"}, imgOptMusic{"imgOptMusic"};
+  ui::Label lblOptSoundFX{"lblOptSoundFX"}, lblOptMusic{"lblOptMusic"};
+  ui::Image imgTileName{"imgTileName"}, imgBackName{"imgBackName"};
+  ImageArray imgOptTileSet, imgOptBackground;  // 0..2: fixed, cycle, random
+  LabelArray lblOptTileSet, lblOptBackground;  // 0..2, their click areas
+  ui::Panel lblOptionsTileSet{"lblOptionsTileSet"};  // the tile-set thumbnails
+  ui::Shape shpOptionsTileSet{"shpOptionsTileSet"};
+  ui::Panel imgTileSetSample{"imgTileSetSample"};  // the background thumbnails
+  ui::Shape shpOptionsBackground{"shpOptionsBackground"};
+  ui::Panel picWisdomSample{"picWisdomSample"}, picBackSample{"picBackSample"};
+  ui::Image imgSingleTile{"imgSingleTile"};
+  ui::Panel picSample1{"picSample1"}, picSample2{"picSample2"}, picSample3{"picSample3"};
+  ui::Label lblOptionsNote{"lblOptionsNote"};
+  ui::Image imgButOptionsCancel{"imgButOptionsCancel"}, imgButOptionsAccept{"imgButOptionsAccept"};
+  // --- end of the options screen's controls.
 };
+
+// Builds the scores and history screens' controls; the constructor calls it last.
+void PutRecordScreenControls(FrmMain& m);
+// Builds the options screen's controls; the constructor calls it after the others.
+void PutOptionsScreenControls(FrmMain& m);
 
 struct FrmSplash : ui::Form {
   explicit FrmSplash(ui::Application& app);

@@ -161,4 +161,94 @@ constexpr Place lblOptRandom(int k) {
 inline constexpr Place imgRandomOk{350, 315, 55, 29};
 }  // namespace layout_chooser
 
+// Container: picScores, the scores screen.
+namespace scores_screen {
+inline constexpr std::array<Place, 4> imgGameTypeScores{
+    {{0, 0, 0, 0}, {235, 12, 14, 13}, {333, 12, 14, 13}, {431, 12, 14, 13}}};  // 1..3
+inline constexpr std::array<Place, 4> lblGameTypeScores{
+    {{0, 0, 0, 0}, {231, 7, 92, 23}, {330, 7, 92, 23}, {428, 7, 92, 23}}};
+inline constexpr const char* kGameTypeWords[4] = {"", "FINESSE", "AGILITY", "WISDOM"};
+inline constexpr Place lblScrTitle{206, 88, 205, 33};
+inline constexpr Place tableRow0{99, 155, 442, 24};  // rank to year, row 0; rows 26 apart
+inline constexpr int kRowStep = 26;
+constexpr Place imgScrLayout(int j) {
+  return {599, 56 + 33 * j, 115, 29};
+}
+constexpr Place imgButGrpScr(int g) {
+  return {244 + 34 * g, 481, 30, 62};
+}
+inline constexpr Place imgButPlayThis{36, 481, 198, 29};
+inline constexpr Place imgButHistoryScores{36, 514, 97, 29};
+inline constexpr Place imgButProfileScores{137, 514, 97, 29};
+inline constexpr Place imgOKScores{599, 514, 115, 29};
+}  // namespace scores_screen
+
+// Container: picHistory, the history screen.
+namespace history_screen {
+inline constexpr std::array<Place, 4> imgGameTypeHistory{
+    {{0, 0, 0, 0}, {235, 11, 14, 13}, {333, 11, 14, 13}, {431, 11, 14, 13}}};  // 1..3
+inline constexpr std::array<Place, 4> lblGameTypeHistory{
+    {{0, 0, 0, 0}, {230, 7, 94, 22}, {330, 7, 94, 22}, {426, 7, 94, 22}}};
+inline constexpr Place tableRow0{63, 121, 611, 21};  // name to year, row 0; rows 21 apart
+inline constexpr int kRowStep = 21;
+inline constexpr std::array<Place, 3> imgHisView{
+    {{35, 466, 14, 13}, {226, 466, 14, 13}, {415, 466, 14, 13}}};
+inline constexpr std::array<Place, 3> lblHisView{
+    {{32, 463, 180, 22}, {222, 463, 180, 22}, {410, 463, 180, 22}}};
+inline constexpr const char* kListWords[3] = {"ALL GAMES", "UNRANKED GAMES", "TOP 10 GAMES"};
+inline constexpr std::array<Place, 3> imgHisPage{
+    {{609, 466, 14, 13}, {631, 466, 14, 13}, {653, 466, 14, 13}}};
+inline constexpr Place lblPage{674, 464, 48, 18};
+inline constexpr Place imgHisScores{36, 514, 97, 29};
+inline constexpr Place imgHisProfile{137, 514, 97, 29};
+inline constexpr Place imgHisClearThis{277, 514, 196, 29};
+inline constexpr Place imgHisCancel{516, 514, 97, 29};
+inline constexpr Place imgHisOK{617, 514, 97, 29};
+}  // namespace history_screen
+
+// Container: picOptions, the options screen (752 x 552).
+namespace options_screen {
+inline constexpr Place title{0, 4, 752, 32};  // painted only
+constexpr Place imgGameType(int i) {
+  return {237 + 98 * i, 43, 11, 11};
+}
+constexpr Place lblGameType(int i) {
+  return {233 + 98 * i, 40, 90, 19};
+}
+inline constexpr Place imgOptSoundFX{59, 84, 14, 13};
+inline constexpr Place lblOptSoundFX{57, 81, 118, 20};
+inline constexpr Place imgOptMusic{621, 84, 14, 13};
+inline constexpr Place lblOptMusic{618, 81, 76, 20};
+inline constexpr Place imgTileName{136, 118, 190, 30};
+// The mode radios of a section (fixed, cycle, random) and their caption areas.
+inline constexpr std::array<int, 3> kModeLeft{16, 518, 629};
+inline constexpr std::array<int, 3> kModeCaptionWidth{116, 106, 100};
+constexpr Place imgOptTileSet(int i) {
+  return {kModeLeft[i], 126, 14, 13};
+}
+constexpr Place lblOptTileSet(int i) {
+  return {kModeLeft[i] - 3, 123, kModeCaptionWidth[i], 20};
+}
+inline constexpr Place lblOptionsTileSet{16, 150, 720, 120};
+inline constexpr Place picWisdomSample{16, 150, 720, 120};
+inline constexpr Place picSample3{14, 118, 724, 30};
+inline constexpr Place picBackSample{16, 150, 720, 120};
+inline constexpr Place imgSingleTile{329, 29, 60, 60};  // in picBackSample
+inline constexpr Place picSample1{14, 118, 724, 30};
+inline constexpr Place picSample2{14, 279, 724, 30};
+inline constexpr Place imgBackName{190, 283, 220, 26};
+constexpr Place imgOptBackground(int i) {
+  return {kModeLeft[i], 287, 14, 13};
+}
+constexpr Place lblOptBackground(int i) {
+  return {kModeLeft[i] - 3, 284, i == 0 ? 170 : kModeCaptionWidth[i], 20};
+}
+inline constexpr Place imgTileSetSample{16, 311, 720, 180};
+// The yellow frame over the chosen thumbnail: cell (c, r) at 60c + 3, 60r + 3.
+inline constexpr int kCell = 60, kFrameInset = 3, kFrameSize = 55, kFrameBorder = 6;
+inline constexpr Place lblOptionsNote{161, 509, 430, 29};
+inline constexpr Place imgButOptionsCancel{15, 508, 92, 29};
+inline constexpr Place imgButOptionsAccept{645, 508, 92, 29};
+}  // namespace options_screen
+
 }  // namespace places

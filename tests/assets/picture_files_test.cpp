@@ -31,6 +31,17 @@ std::vector<Expected> ExpectedPictures() {
   for (int n = 37; n <= 60; ++n) list.push_back({Numbered(n), 720, 540});  // tile sets
   for (int n = 61; n <= 70; ++n) list.push_back({Numbered(n), 752, 448});  // thumbnail sheets
   list.push_back({Numbered(89), 720, 540});                                // letter tiles
+  // Options screen: the screen, its two thumbnail strips, the letter sample, the name strips.
+  list.push_back({Numbered(76), 752, 552});
+  list.push_back({Numbered(77), 720, 120});
+  list.push_back({Numbered(78), 720, 180});
+  list.push_back({Numbered(79), 720, 120});
+  list.push_back({Numbered(86), 220, 38 * 26});
+  list.push_back({Numbered(87), 190, 26 * 30});
+  list.push_back({Numbered(80), 752, 552});                                // history screen
+  list.push_back({Numbered(81), 752, 552});                                // scores screen
+  list.push_back({Numbered(88), 10 * 115, 12 * 29});                       // layout buttons
+  list.push_back({Numbered(84), 752, 552});                                // layout chooser
   const Expected art[] = {
       // Strips (rows x columns of cells) and single pictures of the hidden window.
       {"clpTileSample", 12 * 60, 2 * 60},
@@ -113,6 +124,25 @@ std::vector<Expected> ExpectedPictures() {
       {"picNewHigh", 216, 153},
       {"imgNewHighOK", 64, 29},
       {"imgNewHighOKDIS", 64, 29},
+      // Layout chooser.
+      {"imgRandomOk", 55, 29},
+      // Scores and history screens.
+      {"imgButPlayThis", 198, 29},
+      {"imgButPlayThisDIS", 198, 29},
+      {"imgButHistoryScores", 97, 29},
+      {"imgButProfileScores", 97, 29},
+      {"imgOKScores", 115, 29},
+      {"imgHisScores", 97, 29},
+      {"imgHisProfile", 97, 29},
+      {"imgHisClearThis", 196, 29},
+      {"imgHisCancel", 97, 29},
+      {"imgHisOK", 97, 29},
+      // Options screen.
+      {"imgButOptionsCancel", 92, 29},
+      {"imgButOptionsAccept", 92, 29},
+      {"picSample1", 724, 30},
+      {"picSample2", 724, 30},
+      {"picSample3", 724, 30},
       // Splash window.
       {"imgLogo", 640, 270},
       {"imgTitle", 665, 508},

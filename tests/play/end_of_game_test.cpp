@@ -30,6 +30,8 @@ class EndOfGame : public TileBoardTest {
   }
   // A Finesse board of one pair, cleared: the new-high-score box opens.
   void ClearToNewHighScore() {
+    // A game named before left its scores screen open over the board.
+    if (m.picScores.Visible()) f.ClickOn(m.imgOKScores);
     StartEmptyBoard(1);
     g.shell.CurLayout = 2;
     Place(1, 5, 3, 2, 1);

@@ -1,0 +1,59 @@
+#include "records/record_screens.h"
+
+#include <iostream>
+
+#include "platform/files.h"
+#include "play/agility_clock.h"
+#include "records/date_stamp.h"
+#include "shell/game.h"
+#include "shell/two_digits.h"
+
+namespace {
+
+constexpr int kHistoryPicture = 80, kScoresPicture = 81, kLayoutButtons = 88;
+
+// "\DATA\TOVREK10.Dnn", or the empty picture with a message: the screen still
+// opens and works, only without its picture.
+ui::Picture LoadScreenPicture(const Game& g, int number) {
+  const std::string name = "\\DATA\\TOVREK10.D" + TwoDigits(number);
+  const auto path = platform::ResolveGamePath(g.platform.ProgramFolder(), name);
+  if (!path) {
+    std::cerr << "Missing picture file " << name << " in " << g.platform.ProgramFolder().string()
+              << "\n";
+    return {};
+  }
+  return ui::Picture::Load(*path);  // reports an unreadable file itself
+}
+
+}  // namespace
+
+void LoadScoresPictures(Game& g) {
+  g.frmMain.picScores.SetPicture(LoadScreenPicture(g, kScoresPicture));
+  g.frmClips.clpButtons.SetPicture(LoadScreenPicture(g, kLayoutButtons));
+}
+
+void FreeScoresPictures(Game& g) {
+  g.frmMain.picScores.SetPicture({});
+  g.frmClips.clpButtons.SetPicture({});
+}
+
+void LoadHistoryPicture(Game& g) {
+  g.frmMain.picHistory.SetPicture(LoadScreenPicture(g, kHistoryPicture));
+}
+
+void FreeHistoryPicture(Game& g) {
+  g.frmMain.picHistory.SetPicture({});
+}
+
+ShownDate ShowDate(std::string_view date, const std::array<std::string, 13>& month_names) {
+  if (!IsDateStamp(date)) return {};
+  const int day = std::stoi(std::string(date.substr(0, 2)));
+  const int month = std::stoi(std::string(date.substr(2, 2)));
+  ShownDate shown{std::to_string(day), "", std::string(date.substr(4, 4))};
+  if (month >= 1 && month <= 12) shown.Month = month_names[size_t(month)];
+  return shown;
+}
+
+void ResumeAgilityAfterScreen(Game& g) {
+  if (g.play.GameInProgress == 1 && g.shell.GameType == 2) SetAgilityTimers(g, 1);
+}

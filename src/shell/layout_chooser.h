@@ -1,0 +1,23 @@
+// The layout chooser: the Layout button of the bottom bar, choose mode with
+// its sheets of thumbnails per layout group, and the screen's pictures.
+#pragma once
+
+struct Game;
+
+// The chooser's own picture into picLayouts; released with the sheet.
+void LoadLayoutsPicture(Game& g);
+void FreeLayoutsPictures(Game& g);
+
+// Group button `group` (0..9) lit or unlit.
+void SetGroupLight(Game& g, int group, bool lit);
+
+void frmMain_imgButLayout_MouseDown(Game& g, int Button, int Shift, int X, int Y);
+void frmMain_imgButLayout_MouseUp(Game& g, int Button, int Shift, int X, int Y);
+void frmMain_imgButChooseLayout_MouseDown(Game& g, int Button, int Shift, int X, int Y);
+void frmMain_imgButChooseLayout_MouseUp(Game& g, int Button, int Shift, int X, int Y);
+void frmMain_imgButGroups_MouseDown(Game& g, int Index, int Button, int Shift, int X, int Y);
+void frmMain_imgButGroups_MouseUp(Game& g, int Index, int Button, int Shift, int X, int Y);
+void frmMain_lblThumbs_Click(Game& g, int Index);
+void frmMain_lblThumbs_MouseMove(Game& g, int Index, int Button, int Shift, int X, int Y);
+void frmMain_picLayouts_MouseMove(Game& g, int Button, int Shift, int X, int Y);
+void frmMain_picThumbs_MouseMove(Game& g, int Button, int Shift, int X, int Y);

@@ -1,0 +1,89 @@
+// Places the options screen's controls inside picOptions. The bands of the
+// control layer matter here: the thumbnail strips and the samples are panels,
+// so the samples and the title bars cover the radios and strips beneath them.
+#include <memory>
+
+#include "shell/forms.h"
+#include "shell/places.h"
+
+namespace {
+
+namespace os = places::options_screen;
+
+void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible) {
+  parent.Add(c);
+  c.Move(at.left, at.top, at.width, at.height);
+  c.SetVisible(visible);
+}
+
+template <class T>
+T& Add(ui::ControlArray<T>& array, const char* name, ui::Container& parent,
+       const places::Place& at) {
+  T& c = array.Add(std::make_unique<T>(name));
+  Put(parent, c, at, true);
+  return c;
+}
+
+// A transparent caption area that forwards its click to the radio or box under it.
+void PutClickArea(ui::Container& parent, ui::Label& area, const places::Place& at) {
+  Put(parent, area, at, true);
+  area.Transparent = true;
+  area.MousePointer = ui::Pointer::kHand;
+}
+
+void PutFrame(ui::Container& strip, ui::Shape& frame) {
+  Put(strip, frame, {os::kFrameInset, os::kFrameInset, os::kFrameSize, os::kFrameSize}, true);
+  frame.BorderColor = ui::Rgb(255, 255, 0);
+  frame.BorderWidth = os::kFrameBorder;
+}
+
+}  // namespace
+
+void PutOptionsScreenControls(FrmMain& m) {
+  ui::Panel& s = m.picOptions;
+  for (int i = 0; i < 3; ++i) Add(m.imgGameType, "imgGameType", s, os::imgGameType(i));
+  Put(s, m.imgOptSoundFX, os::imgOptSoundFX, true);
+  Put(s, m.imgOptMusic, os::imgOptMusic, true);
+  Put(s, m.imgTileName, os::imgTileName, true);
+  Put(s, m.imgBackName, os::imgBackName, true);
+  for (int i = 0; i < 3; ++i) {
+    Add(m.imgOptTileSet, "imgOptTileSet", s, os::imgOptTileSet(i));
+    Add(m.imgOptBackground, "imgOptBackground", s, os::imgOptBackground(i));
+  }
+  // The click areas come after the pictures, so they lie in front of them.
+  for (int i = 0; i < 3; ++i) {
+    PutClickArea(s, m.lblGameType.Add(std::make_unique<ui::Label>("lblGameType")),
+                 os::lblGameType(i));
+    PutClickArea(s, m.lblOptTileSet.Add(std::make_unique<ui::Label>("lblOptTileSet")),
+                 os::lblOptTileSet(i));
+    PutClickArea(s, m.lblOptBackground.Add(std::make_unique<ui::Label>("lblOptBackground")),
+                 os::lblOptBackground(i));
+  }
+  PutClickArea(s, m.lblOptSoundFX, os::lblOptSoundFX);
+  PutClickArea(s, m.lblOptMusic, os::lblOptMusic);
+
+  Put(s, m.lblOptionsTileSet, os::lblOptionsTileSet, true);
+  PutFrame(m.lblOptionsTileSet, m.shpOptionsTileSet);
+  Put(s, m.imgTileSetSample, os::imgTileSetSample, true);
+  PutFrame(m.imgTileSetSample, m.shpOptionsBackground);
+  Put(s, m.picBackSample, os::picBackSample, false);
+  Put(m.picBackSample, m.imgSingleTile, os::imgSingleTile, true);
+  Put(s, m.picWisdomSample, os::picWisdomSample, false);
+  Put(s, m.picSample1, os::picSample1, false);
+  Put(s, m.picSample2, os::picSample2, false);
+  Put(s, m.picSample3, os::picSample3, false);
+  m.lblOptionsTileSet.MousePointer = m.imgTileSetSample.MousePointer = ui::Pointer::kHand;
+
+  Put(s, m.lblOptionsNote, os::lblOptionsNote, true);
+  m.lblOptionsNote.Transparent = true;
+  m.lblOptionsNote.Alignment = ui::Align::kCenter;
+  m.lblOptionsNote.WordWrap = false;
+  m.lblOptionsNote.LabelFont = {ui::Face::kDisplay, 14.25, true};
+  m.lblOptionsNote.ForeColor = ui::Rgb(255, 236, 170);
+
+  for (ui::Image* b : {&m.imgButOptionsCancel, &m.imgButOptionsAccept}) {
+    Put(s, *b, b == &m.imgButOptionsCancel ? os::imgButOptionsCancel : os::imgButOptionsAccept,
+        true);
+    b->MousePointer = ui::Pointer::kHand;
+  }
+}

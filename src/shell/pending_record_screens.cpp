@@ -1,4 +1,0 @@
-// Stand-in while this screen is being written.
-#include "shell/screen_events.h"
-
-void WireRecordScreensEvents(Game&) {}
