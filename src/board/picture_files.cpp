@@ -35,7 +35,8 @@ constexpr StripShape kStrips[] = {
     {&FrmClips::clpButGroupOn, "clpButGroupOn", 1, 10, true},
 };
 
-// The picture of "\DATA\TOVREK10.Dnn", or the empty picture and one message.
+}  // namespace
+
 ui::Picture LoadPictureFile(const Game& g, int number) {
   const std::string name = "\\DATA\\TOVREK10.D" + TwoDigits(number);
   const auto path = platform::ResolveGamePath(g.platform.ProgramFolder(), name);
@@ -46,8 +47,6 @@ ui::Picture LoadPictureFile(const Game& g, int number) {
   }
   return ui::Picture::Load(*path);  // says so itself when the file is unreadable
 }
-
-}  // namespace
 
 void LoadClipPictures(Game& g) {
   FrmClips& c = g.frmClips;

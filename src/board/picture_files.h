@@ -2,8 +2,13 @@
 // the numbered picture files that go into the tile-set strip and the board.
 #pragma once
 
+#include "ui/picture.h"
+
 struct Game;
 
+// The picture of "\DATA\TOVREK10.Dnn" (any case on disk), or the empty picture
+// and one message on standard error: a screen without its picture still works.
+ui::Picture LoadPictureFile(const Game& g, int number);
 // Gives every strip its shape and name, and loads the strips and small
 // pictures from the art folder; the tile-set strip starts with tile set 1.
 void LoadClipPictures(Game& g);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "board/picture_files.h"
 #include "platform/files.h"
 #include "play/agility_clock.h"
 #include "records/date_stamp.h"
@@ -12,24 +13,11 @@ namespace {
 
 constexpr int kHistoryPicture = 80, kScoresPicture = 81, kLayoutButtons = 88;
 
-// "\DATA\TOVREK10.Dnn", or the empty picture with a message: the screen still
-// opens and works, only without its picture.
-ui::Picture LoadScreenPicture(const Game& g, int number) {
-  const std::string name = "\\DATA\\TOVREK10.D" + TwoDigits(number);
-  const auto path = platform::ResolveGamePath(g.platform.ProgramFolder(), name);
-  if (!path) {
-    std::cerr << "Missing picture file " << name << " in " << g.platform.ProgramFolder().string()
-              << "\n";
-    return {};
-  }
-  return ui::Picture::Load(*path);  // reports an unreadable file itself
-}
-
 }  // namespace
 
 void LoadScoresPictures(Game& g) {
-  g.frmMain.picScores.SetPicture(LoadScreenPicture(g, kScoresPicture));
-  g.frmClips.clpButtons.SetPicture(LoadScreenPicture(g, kLayoutButtons));
+  g.frmMain.picScores.SetPicture(LoadPictureFile(g, kScoresPicture));
+  g.frmClips.clpButtons.SetPicture(LoadPictureFile(g, kLayoutButtons));
 }
 
 void FreeScoresPictures(Game& g) {
@@ -38,7 +26,7 @@ void FreeScoresPictures(Game& g) {
 }
 
 void LoadHistoryPicture(Game& g) {
-  g.frmMain.picHistory.SetPicture(LoadScreenPicture(g, kHistoryPicture));
+  g.frmMain.picHistory.SetPicture(LoadPictureFile(g, kHistoryPicture));
 }
 
 void FreeHistoryPicture(Game& g) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/layout_catalogue.h"
+#include "board/picture_files.h"
 #include "platform/files.h"
 #include "play/agility_clock.h"
 #include "play/game_panel.h"
@@ -21,19 +22,6 @@ constexpr int kFirstSheet = 61;  // the sheet of group g is file 61 + g
 constexpr int kGroups = 10;
 constexpr int kThumbsPerGroup = 12;
 
-// "\DATA\TOVREK10.Dnn", or the empty picture and a message: the chooser still
-// works without its pictures.
-ui::Picture LoadScreenPicture(const Game& g, int number) {
-  const std::string name = "\\DATA\\TOVREK10.D" + TwoDigits(number);
-  const auto path = platform::ResolveGamePath(g.platform.ProgramFolder(), name);
-  if (!path) {
-    std::cerr << "Missing picture file " << name << " in " << g.platform.ProgramFolder().string()
-              << "\n";
-    return {};
-  }
-  return ui::Picture::Load(*path);
-}
-
 void SetLayoutLabels(Game& g, const std::string& text) {
   g.frmMain.lblLayoutMain[0].SetCaption(text);
   g.frmMain.lblLayoutMain[1].SetCaption(text);
@@ -45,7 +33,7 @@ void ShowGroupSheet(Game& g, int group) {
   g.shell.ThumbGroup = group;
   m.imgButChooseLayout.SetPicture(g.frmClips.imgChooseLayout[1]);
   m.imgButRandomLayout.SetPicture(g.frmClips.imgRandomLayout[0]);
-  m.picThumbs.SetPicture(LoadScreenPicture(g, kFirstSheet + group));
+  m.picThumbs.SetPicture(LoadPictureFile(g, kFirstSheet + group));
   for (int i = 0; i < kGroups; ++i) SetGroupLight(g, i, false);
   SetGroupLight(g, group, true);
   m.picThumbs.SetVisible(true);
@@ -54,7 +42,7 @@ void ShowGroupSheet(Game& g, int group) {
 }  // namespace
 
 void LoadLayoutsPicture(Game& g) {
-  g.frmMain.picLayouts.SetPicture(LoadScreenPicture(g, kLayoutsPicture));
+  g.frmMain.picLayouts.SetPicture(LoadPictureFile(g, kLayoutsPicture));
 }
 
 void FreeLayoutsPictures(Game& g) {

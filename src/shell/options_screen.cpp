@@ -74,25 +74,14 @@ void CopyPendingToActive(ShellState& s) {
 
 }  // namespace
 
-ui::Picture LoadScreenPicture(const Game& g, int number) {
-  const std::string name = "\\data\\tovrek10.d" + TwoDigits(number);
-  const auto path = platform::ResolveGamePath(g.platform.ProgramFolder(), name);
-  if (!path) {
-    std::cerr << "Missing picture file " << name << " in " << g.platform.ProgramFolder().string()
-              << "; that part of the screen stays blank\n";
-    return {};
-  }
-  return ui::Picture::Load(*path);  // says so itself when the file is unreadable
-}
-
 void LoadOptionsPictures(Game& g) {
   auto& m = g.frmMain;
-  m.picOptions.SetPicture(LoadScreenPicture(g, kScreenPicture));
-  m.lblOptionsTileSet.SetPicture(LoadScreenPicture(g, kTileSetStrip));
-  m.imgTileSetSample.SetPicture(LoadScreenPicture(g, kBackgroundStrip));
-  m.picWisdomSample.SetPicture(LoadScreenPicture(g, kWisdomSample));
-  g.frmClips.clpBackName.SetPicture(LoadScreenPicture(g, kBackNames));
-  g.frmClips.clpTileName.SetPicture(LoadScreenPicture(g, kTileNames));
+  m.picOptions.SetPicture(LoadPictureFile(g, kScreenPicture));
+  m.lblOptionsTileSet.SetPicture(LoadPictureFile(g, kTileSetStrip));
+  m.imgTileSetSample.SetPicture(LoadPictureFile(g, kBackgroundStrip));
+  m.picWisdomSample.SetPicture(LoadPictureFile(g, kWisdomSample));
+  g.frmClips.clpBackName.SetPicture(LoadPictureFile(g, kBackNames));
+  g.frmClips.clpTileName.SetPicture(LoadPictureFile(g, kTileNames));
 }
 
 void FreeOptionsPictures(Game& g) {

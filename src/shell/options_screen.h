@@ -7,9 +7,6 @@
 
 struct Game;
 
-// Picture file "\data\tovrek10.dNN" (1..99); the empty picture, with a message, when unreadable.
-ui::Picture LoadScreenPicture(const Game& g, int number);
-
 void CopyOptionsToPending(Game& g);
 void FillOptionsScreen(Game& g);
 // The screen's pictures from the data folder, loaded as it opens and released as it closes.

@@ -1,6 +1,7 @@
 // The options screen through the real hit-testing: opening and closing it,
 // the pending copy, the game-type radios, music and sound boxes, and the
 // tile-set and background choosers with their samples.
+#include "board/picture_files.h"
 #include "shell/options_screen.h"
 
 #include <gtest/gtest.h>
@@ -304,7 +305,7 @@ TEST_F(OptionsScreenTest, AgilityClockRunsAgainAfterAcceptAndCancel) {
 
 TEST(OptionsScreenPictures, MissingPictureFileGivesTheEmptyPicture) {
   GameFixture f(/*link_data=*/false);
-  EXPECT_TRUE(LoadScreenPicture(*f.game, 76).empty());
+  EXPECT_TRUE(LoadPictureFile(*f.game, 76).empty());
 }
 
 }  // namespace
