@@ -7,9 +7,13 @@ set -euo pipefail
 build="$(pwd)"
 tool="$build/x11_window_tool"
 folder=$(mktemp -d)
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells us its number.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+display=":$(head -n1 "$displayfile")"
+rm -f "$displayfile"
 trap 'kill $xvfb 2>/dev/null || true; kill ${pid:-0} 2>/dev/null || true; rm -rf "$folder"' EXIT
 for f in "$build"/game/*; do ln -s "$f" "$folder/"; done
 rm "$folder/quendric" && cp "$build/game/quendric" "$folder/"
@@ -20,7 +24,7 @@ export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 SDL_AUDIODRIVER=dummy "$folder/quendric" 2>/dev/null &
 pid=$!
-"$tool" wait "Quendric Mahjongg 1.1" 30
+"$tool" wait "Quendric Mahjongg 1.1" 60
 sleep 1
 hz=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
