@@ -9,6 +9,7 @@
 #include "play/sound_effects.h"
 #include "records/field_codec.h"
 #include "records/history.h"
+#include "records/profile_screen.h"
 #include "records/record_screens.h"
 #include "records/scores_screen.h"
 #include "shell/game.h"
@@ -238,6 +239,7 @@ void WireHistoryScreenEvents(Game& g) {
   wire(m.imgHisOK, frmMain_imgHisOK_MouseUp);
   wire(m.imgHisCancel, frmMain_imgHisCancel_MouseUp);
   wire(m.imgHisScores, frmMain_imgHisScores_MouseUp);
-  // The profile screen is not part of this game yet: its button only moves.
-  WireImageButton(g, m.imgHisProfile, nullptr);
+  // The profile screen is prepared on the press, while this screen still shows.
+  WireImageButton(
+      g, m.imgHisProfile, [&g] { OpenProfileFromHistory(g); }, [&g] { PrepareProfileScreen(g); });
 }

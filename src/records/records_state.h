@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "records/history_table.h"
 #include "records/score_table.h"
@@ -20,4 +21,11 @@ struct RecordsState {
   int ViewLayout = 0;
   int HistoryPage = 0;
   std::array<std::array<int, 4>, 4> HistoryCleared{};
+  // The profile screen: the players' copy that Cancel puts back [game type 1..3][list 1..12],
+  // the name a list showed when its drop-down opened, 1 while the lists are
+  // re-selected by code, and the rank-point total of the player drawn last.
+  std::array<std::array<std::string, 13>, 4> ProfilePlayerBackup{};
+  std::string PrevPlayerName;
+  int SuppressPlayerClick = 0;
+  int ProfileTotal = 0;
 };

@@ -7,6 +7,7 @@
 #include "play/image_button.h"
 #include "play/sound_effects.h"
 #include "records/history_screen.h"
+#include "records/profile_screen.h"
 #include "records/record_screens.h"
 #include "shell/game.h"
 
@@ -226,5 +227,6 @@ void WireScoresScreenEvents(Game& g) {
   wire(m.imgButHistoryScores, frmMain_imgButHistoryScores_MouseUp);
   wire(m.imgOKScores, frmMain_imgOKScores_MouseUp);
   // The profile screen is not part of this game yet: its button only moves.
-  WireImageButton(g, m.imgButProfileScores, nullptr);
+  // The switch to the profile screen acts on the press; the release only moves the image back.
+  WireImageButton(g, m.imgButProfileScores, nullptr, [&g] { OpenProfileFromScores(g); });
 }

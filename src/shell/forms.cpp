@@ -252,6 +252,8 @@ FrmMain::FrmMain(ui::Application& app)
   PutRecordScreenControls(*this);
   PutLayoutChooser(*this);
   PutOptionsScreenControls(*this);
+  PutProfileScreenControls(*this);
+  PutHelpScreenControls(*this);
 }
 
 FrmSplash::FrmSplash(ui::Application& app)

@@ -143,12 +143,43 @@ struct FrmMain : ui::Form {
   ui::Label lblOptionsNote{"lblOptionsNote"};
   ui::Image imgButOptionsCancel{"imgButOptionsCancel"}, imgButOptionsAccept{"imgButOptionsAccept"};
   // --- end of the options screen's controls.
+
+  // --- The profile screen's controls, inside picProfile (records/profile_controls.cpp).
+  // Arrays are numbered as the screen counts them; element 0 is unused where
+  // the count starts at 1.
+  ImageArray imgGameTypeProfile;  // 1..3
+  LabelArray lblGameTypeProfile;  // 1..3
+  ui::ControlArray<ui::ComboBox> cboPlayerList;  // 1..10 graph rows, 11 and 12 the columns
+  LabelArray lblProScore, lblProScoreShadow;     // 1..10
+  LabelArray lblStatA, lblStatAShadow, lblStatB, lblStatBShadow;  // 1..10
+  LabelArray lblOptLowScore;                                      // 1..4
+  ImageArray imgOptLowScore;                                      // 1..4
+  ui::Label lblProNote{"lblProNote"};
+  ui::Panel picGraph{"picGraph"};
+  ui::Line linBotY{"linBotY"}, linTopY{"linTopY"}, linRightX{"linRightX"}, linLeftX{"linLeftX"};
+  LabelArray lblGraphLayout, lblGraphScore;  // 0 and its shadow 1
+  ImageArray imgGraphType;                   // 1..2
+  LabelArray lblGraphType;                   // 1..2
+  ui::Image imgProScores{"imgProScores"}, imgProHistory{"imgProHistory"},
+      imgProCancel{"imgProCancel"}, imgProOK{"imgProOK"};
+  // --- end of the profile screen's controls.
+
+  // --- The help screen's controls, inside picHelp (shell/help_screen.cpp).
+  ImageArray imgHelpBut;  // 1..5: the four page tabs and the uninstall tab (element 0 unused)
+  ui::Shape shpHelp{"shpHelp"};
+  ui::Image imgBackToGame{"imgBackToGame"};
+  ui::Label lblYurelDostrik{"lblYurelDostrik"};  // the web link on page 4
+  // --- end of the help screen's controls.
 };
 
 // Builds the scores and history screens' controls; the constructor calls it last.
 void PutRecordScreenControls(FrmMain& m);
 // Builds the options screen's controls; the constructor calls it after the others.
 void PutOptionsScreenControls(FrmMain& m);
+// Builds the profile screen's controls; the constructor calls it after the others.
+void PutProfileScreenControls(FrmMain& m);
+// Builds the help screen's controls; the constructor calls it after the others.
+void PutHelpScreenControls(FrmMain& m);
 
 struct FrmSplash : ui::Form {
   explicit FrmSplash(ui::Application& app);

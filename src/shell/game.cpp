@@ -38,7 +38,9 @@ Game::Game(platform::Platform& p, ui::Application& a)
   WireLayoutChooserEvents(*this);
   WireOptionsScreenEvents(*this);
   WireRecordScreensEvents(*this);
+  WireProfileScreenEvents(*this);
   WireWisdomEvents(*this);
+  WireHelpScreenEvents(*this);
 }
 
 Game::~Game() { platform.SetMusicStateHandler(nullptr); }

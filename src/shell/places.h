@@ -251,4 +251,62 @@ inline constexpr Place imgButOptionsCancel{15, 508, 92, 29};
 inline constexpr Place imgButOptionsAccept{645, 508, 92, 29};
 }  // namespace options_screen
 
+// Container: picProfile, the profile screen (752 x 552).
+namespace profile_screen {
+inline constexpr std::array<Place, 4> imgGameTypeProfile{
+    {{0, 0, 0, 0}, {235, 11, 14, 13}, {333, 11, 14, 13}, {431, 11, 14, 13}}};  // 1..3
+inline constexpr std::array<Place, 4> lblGameTypeProfile{
+    {{0, 0, 0, 0}, {232, 8, 90, 21}, {330, 8, 90, 21}, {428, 8, 94, 21}}};
+inline constexpr const char* kGameTypeWords[4] = {"", "FINESSE", "AGILITY", "WISDOM"};
+// Player lists: graph rows 1..10 down the right, the two statistics columns' above them.
+constexpr Place cboPlayerList(int k) {
+  if (k == 11) return {299, 50, 110, 21};
+  if (k == 12) return {415, 50, 110, 21};
+  return {552, 72 + 22 * (k - 1), 110, 21};
+}
+constexpr Place lblProScore(int r) {
+  return {669, r == 10 ? 267 : 69 + 22 * (r - 1), 67, 19};
+}
+constexpr Place lblStat(int column_left, int r) {
+  return {column_left, r == 10 ? 270 : 69 + 22 * (r - 1), 107, 19};
+}
+inline constexpr int kStatALeft = 300, kStatBLeft = 415;
+inline constexpr const char* kStatWords[11] = {"",           "AVERAGE PLACE", "PLACES HELD",
+                                               "FIRST PLACES", "PER LAYOUT",   "CLASS 1 POINTS",
+                                               "CLASS 2 POINTS", "CLASS 3 POINTS", "CLASS 4 POINTS",
+                                               "LOWEST SCORE", "CLOSEST RIVAL"};
+constexpr Place lblOptLowScore(int k) {
+  return {214 + 20 * (k - 1), 246, 19, 20};
+}
+constexpr Place imgOptLowScore(int k) {
+  return {218 + 20 * (k - 1), 251, 11, 11};
+}
+inline constexpr Place lblProNote{255, 517, 240, 19};
+// The rank graph: 6 pixels a layout, 14 a place, 2 pixels of margin.
+inline constexpr Place picGraph{14, 335, 722, 142};
+inline constexpr int kLayoutStep = 6, kPlaceStep = 14;
+inline constexpr Place lblGraphLayout{439, 306, 106, 19};
+inline constexpr Place lblGraphScore{630, 306, 106, 19};
+inline constexpr std::array<Place, 3> imgGraphType{{{0, 0, 0, 0}, {12, 310, 14, 13}, {187, 310, 14, 13}}};
+inline constexpr std::array<Place, 3> lblGraphType{{{0, 0, 0, 0}, {10, 307, 166, 21}, {183, 307, 135, 21}}};
+inline constexpr const char* kGraphTypeWords[3] = {"", "EVERY PLACE", "BEST PLACE"};
+inline constexpr Place imgProScores{12, 514, 97, 29};
+inline constexpr Place imgProHistory{113, 514, 97, 29};
+inline constexpr Place imgProCancel{540, 514, 97, 29};
+inline constexpr Place imgProOK{641, 514, 97, 29};
+}  // namespace profile_screen
+
+// Container: picHelp, the help screen (752 x 552).
+namespace help_screen {
+// Tab k (1..5): tabs 1..4 show help pages 1..4, tab 5 uninstalls.
+constexpr Place imgHelpBut(int k) {
+  return {67 + 126 * (k - 1), 13, 113, 29};
+}
+// The yellow frame around the current tab, at the tab's left and top minus 2.
+inline constexpr Place shpHelp{0, 0, 117, 33};
+inline constexpr int kFrameBorder = 2;
+inline constexpr Place imgBackToGame{299, 510, 154, 29};
+inline constexpr Place lblYurelDostrik{328, 420, 97, 25};  // the web link, on page 4 only
+}  // namespace help_screen
+
 }  // namespace places

@@ -6,4 +6,6 @@ struct Game;
 void WireLayoutChooserEvents(Game& g);
 void WireOptionsScreenEvents(Game& g);
 void WireRecordScreensEvents(Game& g);
+void WireProfileScreenEvents(Game& g);
 void WireWisdomEvents(Game& g);
+void WireHelpScreenEvents(Game& g);

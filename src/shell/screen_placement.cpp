@@ -49,7 +49,10 @@ void InitScreensAndTables(Game& g) {
   MoveTo(m.picNoMovesMix, bd::picNoMovesMix);
   MoveTo(m.picEnd, bd::picEnd);
   MoveTo(m.picExit, bd::picExit);
-  // The profile graph's cross-hair lines are coloured here once that screen exists.
+  // The profile graph's cross-hair; the lines stay hidden until the pointer crosses the graph.
+  for (ui::Line* line : {&m.linBotY, &m.linTopY, &m.linRightX, &m.linLeftX}) {
+    line->BorderColor = ui::Rgb(188, 185, 92);
+  }
   AlignRows(
       {&m.lblScrName, &m.lblScrRank, &m.lblScrScore, &m.lblScrDay, &m.lblScrMonth, &m.lblScrYear},
       kScoresRowStep);

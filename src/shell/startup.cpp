@@ -7,6 +7,7 @@
 #include "board/picture_files.h"
 #include "board/random.h"
 #include "dictionary/dictionary_command.h"
+#include "largefont/large_font.h"
 #include "play/game_panel.h"
 #include "play/notes.h"
 #include "play/tile_click.h"
@@ -139,7 +140,8 @@ bool InitProgram(Game& g) {
   } else {
     s.MusicPlaying = 0;
   }
-  // 24, the large-font layout for desktops that do not run at 96 dots per
-  // inch, is not built yet: the window keeps its pixel layout.
+  if (g.platform.LogicalDpi() != large_font::kDesignDpi) {  // 24
+    FixLayoutForLargeFonts(g);
+  }
   return true;
 }

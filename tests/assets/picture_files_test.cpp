@@ -42,6 +42,9 @@ std::vector<Expected> ExpectedPictures() {
   list.push_back({Numbered(81), 752, 552});                                // scores screen
   list.push_back({Numbered(88), 10 * 115, 12 * 29});                       // layout buttons
   list.push_back({Numbered(84), 752, 552});                                // layout chooser
+  list.push_back({Numbered(82), 752, 552});                                // profile screen
+  list.push_back({Numbered(83), 722, 142});                                // rank graph
+  for (int n = 71; n <= 74; ++n) list.push_back({Numbered(n), 752, 552});  // help pages
   const Expected art[] = {
       // Strips (rows x columns of cells) and single pictures of the hidden window.
       {"clpTileSample", 12 * 60, 2 * 60},
@@ -124,6 +127,13 @@ std::vector<Expected> ExpectedPictures() {
       {"picNewHigh", 216, 153},
       {"imgNewHighOK", 64, 29},
       {"imgNewHighOKDIS", 64, 29},
+      // Help screen.
+      {"imgHelpBut1", 113, 29},
+      {"imgHelpBut2", 113, 29},
+      {"imgHelpBut3", 113, 29},
+      {"imgHelpBut4", 113, 29},
+      {"imgHelpBut5", 113, 29},
+      {"imgBackToGame", 154, 29},
       // Layout chooser.
       {"imgRandomOk", 55, 29},
       // Scores and history screens.

@@ -179,11 +179,12 @@ TEST_F(ScoresScreen, HistoryButtonSwitchesScreensAndPictures) {
   EXPECT_EQ(g.records.HistoryPage, 1);
 }
 
-TEST_F(ScoresScreen, ProfileButtonDoesNothingYet) {
+TEST_F(ScoresScreen, ProfileButtonSwitchesToTheProfileScreen) {
   OpenFromMenu();
   const int left = m.imgButProfileScores.Left();
   f.ClickOn(m.imgButProfileScores);
-  EXPECT_TRUE(m.picScores.Visible());
+  EXPECT_FALSE(m.picScores.Visible());
+  EXPECT_TRUE(m.picProfile.Visible());
   EXPECT_EQ(m.imgButProfileScores.Left(), left);
   EXPECT_EQ(g.shell.ButtonDown, 0);
 }
