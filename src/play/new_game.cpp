@@ -25,16 +25,6 @@ constexpr int kStartClock = 7500;
 // The layout of each random mode 1..5: first and last layout number.
 constexpr int kModeRange[6][2] = {{0, 0}, {1, 120}, {1, 12}, {13, 72}, {73, 108}, {109, 120}};
 
-void SetLayoutLabels(Game& g, const std::string& text) {
-  g.frmMain.lblLayoutMain[0].SetCaption(text);
-  g.frmMain.lblLayoutMain[1].SetCaption(text);
-}
-
-void SetScoreLabels(Game& g, const std::string& text) {
-  g.frmMain.lblScore[0].SetCaption(text);
-  g.frmMain.lblScore[1].SetCaption(text);
-}
-
 void ShowAllLights(Game& g) {
   auto& m = g.frmMain;
   for (ImageArray* lights : {&m.imgFinesseGreen, &m.imgAgilityGreen, &m.imgWisdomGreen}) {
@@ -56,7 +46,7 @@ void ResetPlay(Game& g) {
   p.UndoTileA.fill(0);
   p.UndoTileB.fill(0);
   p.MoveCount = 0;
-  SetScoreLabels(g, g.shell.GameType == kAgility ? "" : "Score");
+  SetLabelPair(g.frmMain.lblScore, g.shell.GameType == kAgility ? "" : "Score");
   p.Score = 0;
   p.LastWordScore = 0;
   ShowAllLights(g);
@@ -85,7 +75,7 @@ void CheckDealSettings(Game& g) {
   if (s.RandomLayoutOpt == 0 && (s.CurLayout < 1 || s.CurLayout > kLayoutCount)) {
     std::cerr << "There is no layout " << s.CurLayout << "; layout 1 is dealt\n";
     s.CurLayout = 1;
-    SetLayoutLabels(g, g.board.LayoutName[1]);
+    SetLabelPair(g.frmMain.lblLayoutMain, g.board.LayoutName[1]);
   }
   if (s.TileSetCycle > kTileSets) {
     std::cerr << "Tile-set cycle " << s.TileSetCycle << " is out of range; the cycle is off\n";
@@ -119,7 +109,7 @@ void ChooseTileSetAndBackground(Game& g) {
 void Deal(Game& g) {
   auto& s = g.shell;
   auto& m = g.frmMain;
-  SetScoreLabels(g, "0");
+  SetLabelPair(g.frmMain.lblScore, "0");
   m.imgbutStart.SetVisible(false);
   m.imgbutEnd.SetVisible(true);
   m.imgbutEnd.ZOrder();
@@ -127,12 +117,12 @@ void Deal(Game& g) {
   CheckDealSettings(g);
   s.CurLayout = PickDealLayout(s.RandomLayoutOpt, s.CurLayout, s.GroupChoice,
                                [&g](int lo, int hi) { return RandomBetween(g, lo, hi); });
-  if (s.RandomLayoutOpt > 0) SetLayoutLabels(g, g.board.LayoutName[s.CurLayout]);
+  if (s.RandomLayoutOpt > 0) SetLabelPair(g.frmMain.lblLayoutMain, g.board.LayoutName[s.CurLayout]);
   ChooseTileSetAndBackground(g);
   InitTileFaces(g);
   ShuffleTiles(g);
   BuildLayout(g);
-  if (s.GameType == kAgility) SetScoreLabels(g, "");
+  if (s.GameType == kAgility) SetLabelPair(g.frmMain.lblScore, "");
   if (s.GameType == kWisdom) ShowLastWordScore(g);
 }
 
@@ -165,7 +155,7 @@ void NewGame(Game& g) {
     p.ResetStartButtons = 0;
     g.frmMain.imgbutStart.SetVisible(true);
     g.frmMain.imgbutEnd.SetVisible(false);
-    if (g.shell.RandomLayoutOpt > 0) SetLayoutLabels(g, "Random");
+    if (g.shell.RandomLayoutOpt > 0) SetLabelPair(g.frmMain.lblLayoutMain, "Random");
     return;
   }
   Deal(g);

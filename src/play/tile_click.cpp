@@ -13,6 +13,7 @@
 #include "play/free_pairs.h"
 #include "play/game_panel.h"
 #include "play/notes.h"
+#include "play/pair_peek.h"
 #include "play/scoring.h"
 #include "play/sound_effects.h"
 #include "play/word_line.h"
@@ -21,19 +22,7 @@
 namespace {
 
 constexpr int kFinesse = 1, kAgility = 2, kWisdom = 3;
-constexpr int kPairArmed = 32000;
 constexpr int kPairMismatch = 0, kBlocked = 1, kSameFaceBonus = 7, kWonBonus = 8, kWon = 12;
-
-void ShowScore(Game& g) {
-  const std::string text = std::to_string(g.play.Score);
-  g.frmMain.lblScore[0].SetCaption(text);
-  g.frmMain.lblScore[1].SetCaption(text);
-}
-
-void SetBonusText(Game& g, const std::string& text) {
-  g.frmMain.lblBonus[0].SetCaption(text);
-  g.frmMain.lblBonus[1].SetCaption(g.frmMain.lblBonus[0].Caption());
-}
 
 void Refuse(Game& g, int note) {
   ShowNote(g, note);
@@ -100,11 +89,11 @@ void RemovePair(Game& g, int a, const TileSpot& at) {
   if (g.shell.GameType != kFinesse) return;
   const int bonus = ComboBonus(g, bt.face);
   if (bonus > 0) {
-    SetBonusText(g, "+" + std::to_string(bonus));
+    SetLabelPair(g.frmMain.lblBonus, "+" + std::to_string(bonus));
     ShowNote(g, kSameFaceBonus);
   }
   p.Score += 2 + bonus;
-  ShowScore(g);
+  SetLabelPair(g.frmMain.lblScore, std::to_string(g.play.Score));
 }
 
 void ClearedBoard(Game& g) {
@@ -123,8 +112,8 @@ void ClearedBoard(Game& g) {
   if (type == kFinesse) {
     const int bonus = DrawFinesseEndBonus(g);
     p.Score += bonus;
-    ShowScore(g);
-    SetBonusText(g, std::to_string(bonus));
+    SetLabelPair(g.frmMain.lblScore, std::to_string(g.play.Score));
+    SetLabelPair(g.frmMain.lblBonus, std::to_string(bonus));
     ShowNote(g, kWonBonus);
   }
   CloseClearedBoard(g);

@@ -25,17 +25,6 @@ constexpr int kCheckWord = 2;
 constexpr int kGameOverNote = 3, kWonBonusNote = 8, kTooShortNote = 9, kNotAcceptedNote = 10;
 constexpr ui::Argb kSilver = ui::Rgb(192, 192, 192), kRed = ui::Rgb(255, 0, 0);
 
-void ShowScore(Game& g) {
-  const std::string text = std::to_string(g.play.Score);
-  g.frmMain.lblScore[0].SetCaption(text);
-  g.frmMain.lblScore[1].SetCaption(text);
-}
-
-void SetBonusText(Game& g, const std::string& text) {
-  g.frmMain.lblBonus[0].SetCaption(text);
-  g.frmMain.lblBonus[1].SetCaption(g.frmMain.lblBonus[0].Caption());
-}
-
 int PickedCount(const PlayState& p) {
   return std::clamp(p.WordTiles[0], 0, int(p.WordTiles.size()) - 1);
 }
@@ -60,7 +49,7 @@ void TakeWord(Game& g, int length) {
   const int points = WisdomWordPoints(g.shell.WordScore, length);
   p.LastWordScore = points;
   p.Score += points;
-  ShowScore(g);
+  SetLabelPair(g.frmMain.lblScore, std::to_string(g.play.Score));
   m.lblWord.SetCaption("");
   // A copy: a press let through while the tiles vanish must not change the list.
   const auto picked = p.WordTiles;
@@ -99,8 +88,8 @@ void ClearedBoard(Game& g) {
   const int bonus = WisdomEndBonus(GetLayoutGroup(g.shell.CurLayout),
                                    [&g](int lo, int hi) { return RandomBetween(g, lo, hi); });
   p.Score += bonus;
-  ShowScore(g);
-  SetBonusText(g, std::to_string(bonus));
+  SetLabelPair(g.frmMain.lblScore, std::to_string(g.play.Score));
+  SetLabelPair(g.frmMain.lblBonus, std::to_string(bonus));
   ShowNote(g, kWonBonusNote);
   CloseClearedBoard(g);
 }

@@ -13,8 +13,7 @@ constexpr int kLastWordScored = 11;
 void ShowLastWordScore(Game& g) {
   auto& m = g.frmMain;
   ShowNote(g, kLastWordScored);
-  m.lblBonus[0].SetCaption(" " + std::to_string(g.play.LastWordScore));
-  m.lblBonus[1].SetCaption(m.lblBonus[0].Caption());
+  SetLabelPair(m.lblBonus, " " + std::to_string(g.play.LastWordScore));
 }
 
 void ClearWordLine(Game& g) {

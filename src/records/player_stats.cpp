@@ -78,8 +78,7 @@ void PlayLowestScoreLayout(Game& g, int column) {
     }
   }
   g.shell.RandomLayoutOpt = 0;
-  m.lblLayoutMain[0].SetCaption(g.board.LayoutName[size_t(g.shell.CurLayout)]);
-  m.lblLayoutMain[1].SetCaption(m.lblLayoutMain[0].Caption());
+  SetLabelPair(m.lblLayoutMain, g.board.LayoutName[size_t(g.shell.CurLayout)]);
 }
 
 void HoverLowestScoreRow(Game& g, int column) {

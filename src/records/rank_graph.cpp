@@ -103,15 +103,13 @@ void frmMain_picGraph_MouseMove(Game& g, int, int, int X, int Y) {
     for (int k = 1; k <= 10; ++k) listed = listed || (m.cboPlayerList[k].Text() == name);
     if (listed && score > 0) {
       listed_score = true;
-      m.lblGraphScore[0].SetCaption(std::to_string(score));
-      m.lblGraphScore[1].SetCaption(m.lblGraphScore[0].Caption());
+      SetLabelPair(m.lblGraphScore, std::to_string(score));
     }
   }
   m.lblGraphScore[0].SetVisible(listed_score);
   m.lblGraphScore[1].SetVisible(listed_score);
   g.records.ViewLayout = layout;
-  m.lblGraphLayout[0].SetCaption(g.board.LayoutName[size_t(layout)]);
-  m.lblGraphLayout[1].SetCaption(m.lblGraphLayout[0].Caption());
+  SetLabelPair(m.lblGraphLayout, g.board.LayoutName[size_t(layout)]);
   m.lblGraphLayout[0].SetVisible(true);
   m.lblGraphLayout[1].SetVisible(true);
   const std::string& note = m.lblProNote.Caption();
@@ -131,8 +129,7 @@ void frmMain_picGraph_Click(Game& g) {
   // The layout under the pointer; a click without a hover keeps a sane layout.
   const int layout = g.records.ViewLayout;
   if (layout >= 1 && layout <= kLayoutCount) g.shell.CurLayout = layout;
-  m.lblLayoutMain[0].SetCaption(g.board.LayoutName[size_t(g.shell.CurLayout)]);
-  m.lblLayoutMain[1].SetCaption(m.lblLayoutMain[0].Caption());
+  SetLabelPair(m.lblLayoutMain, g.board.LayoutName[size_t(g.shell.CurLayout)]);
 }
 
 void frmMain_imgGraphType_Click(Game& g, int Index) {

@@ -166,8 +166,7 @@ void frmMain_imgButPlayThis_MouseUp(Game& g, int Button, int, int, int) {
   if (!ValidLayout(g.records.ViewLayout)) return;
   g.shell.RandomLayoutOpt = 0;  // the chosen-layout mode: the next Start deals this one
   g.shell.CurLayout = g.records.ViewLayout;
-  m.lblLayoutMain[0].SetCaption(LayoutTitle(g, g.shell.CurLayout));
-  m.lblLayoutMain[1].SetCaption(LayoutTitle(g, g.shell.CurLayout));
+  SetLabelPair(m.lblLayoutMain, LayoutTitle(g, g.shell.CurLayout));
 }
 
 void frmMain_imgButHistoryScores_MouseUp(Game& g, int Button, int, int, int) {

@@ -5,6 +5,8 @@
 // behaviour is wired by each subsystem on the Game.
 #pragma once
 
+#include <string>
+
 #include "ui/application.h"
 #include "ui/controls.h"
 
@@ -12,6 +14,13 @@
 using ImageArray = ui::ControlArray<ui::Image>;
 using LabelArray = ui::ControlArray<ui::Label>;
 using PanelArray = ui::ControlArray<ui::Panel>;
+
+// Labels that matter come in pairs: element 1 is the shadow, one pixel off in
+// another colour, and always carries the same text as element 0.
+inline void SetLabelPair(LabelArray& pair, const std::string& text) {
+  pair[0].SetCaption(text);
+  pair[1].SetCaption(text);
+}
 
 struct FrmMain : ui::Form {
   explicit FrmMain(ui::Application& app);

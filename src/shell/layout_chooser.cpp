@@ -22,11 +22,6 @@ constexpr int kFirstSheet = 61;  // the sheet of group g is file 61 + g
 constexpr int kGroups = 10;
 constexpr int kThumbsPerGroup = 12;
 
-void SetLayoutLabels(Game& g, const std::string& text) {
-  g.frmMain.lblLayoutMain[0].SetCaption(text);
-  g.frmMain.lblLayoutMain[1].SetCaption(text);
-}
-
 // Choose mode on the sheet of `group`, with that group's button alone lit.
 void ShowGroupSheet(Game& g, int group) {
   auto& m = g.frmMain;
@@ -126,7 +121,7 @@ void frmMain_imgButGroups_MouseUp(Game& g, int Index, int Button, int, int, int)
 void frmMain_lblThumbs_Click(Game& g, int Index) {
   auto& m = g.frmMain;
   g.shell.CurLayout = kThumbsPerGroup * g.shell.ThumbGroup + Index + 1;
-  SetLayoutLabels(g, g.board.LayoutName[size_t(g.shell.CurLayout)]);
+  SetLabelPair(g.frmMain.lblLayoutMain, g.board.LayoutName[size_t(g.shell.CurLayout)]);
   m.shpLayoutCursor.SetVisible(false);
   m.picLayouts.SetVisible(false);
   g.app.DoEvents();

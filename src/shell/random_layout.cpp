@@ -101,8 +101,7 @@ void frmMain_imgRandomOk_MouseDown(Game& g, int Button, int, int, int) {
 void frmMain_imgRandomOk_MouseUp(Game& g, int Button, int, int, int) {
   auto& m = g.frmMain;
   if (!ImageButtonUp(g, m.imgRandomOk, Button)) return;
-  m.lblLayoutMain[0].SetCaption("RANDOM");
-  m.lblLayoutMain[1].SetCaption("RANDOM");
+  SetLabelPair(m.lblLayoutMain, "RANDOM");
   m.picLayouts.SetVisible(false);
   g.app.DoEvents();
   FreeLayoutsPictures(g);

@@ -122,8 +122,7 @@ bool InitProgram(Game& g) {
       s.RandomLayoutOpt >= 1 ? "Random"
       : (s.CurLayout >= 1 && s.CurLayout <= 120) ? g.board.LayoutName[s.CurLayout]
                                                  : "";
-  g.frmMain.lblLayoutMain[0].SetCaption(layout_name);
-  g.frmMain.lblLayoutMain[1].SetCaption(g.frmMain.lblLayoutMain[0].Caption());
+  SetLabelPair(g.frmMain.lblLayoutMain, layout_name);
   g.records.ScoresGameType = s.GameType;           // 17
   g.records.ProfileGameType = s.GameType;
   g.records.HistoryGameType = s.GameType;
