@@ -51,8 +51,8 @@ void Frame(Surface& s, int x, int y, int w, int h) {
 // Names of the ten statistics down the left, striped rows across both columns.
 void StatisticsTable(Surface& s) {
   Frame(s, 12, 40, 520, 258);
-  Caption(s, "PLAYER A", 13, kGoldLight, ps::kStatALeft + 53, 42 + 3);
-  Caption(s, "PLAYER B", 13, kGoldLight, ps::kStatBLeft + 53, 42 + 3);
+  Caption(s, "PLAYER A", 11, kGoldLight, ps::kStatALeft + 53, 44);
+  Caption(s, "PLAYER B", 11, kGoldLight, ps::kStatBLeft + 53, 44);
   for (int k : {11, 12}) PaintSlot(s, ps::cboPlayerList(k), 1, kWell);
   for (int r = 1; r <= 10; ++r) {
     const Place a = ps::lblStat(ps::kStatALeft, r);
