@@ -1,13 +1,10 @@
 #include "records/record_screens.h"
 
-#include <iostream>
 
 #include "board/picture_files.h"
-#include "platform/files.h"
 #include "play/agility_clock.h"
 #include "records/date_stamp.h"
 #include "shell/game.h"
-#include "shell/two_digits.h"
 
 namespace {
 

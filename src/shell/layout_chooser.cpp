@@ -1,18 +1,15 @@
 #include "shell/layout_chooser.h"
 
-#include <iostream>
 #include <string>
 
 #include "board/layout_catalogue.h"
 #include "board/picture_files.h"
-#include "platform/files.h"
 #include "play/agility_clock.h"
 #include "play/game_panel.h"
 #include "play/image_button.h"
 #include "shell/game.h"
 #include "shell/random_layout.h"
 #include "shell/screen_events.h"
-#include "shell/two_digits.h"
 
 namespace {
 

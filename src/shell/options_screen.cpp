@@ -1,11 +1,9 @@
 #include "shell/options_screen.h"
 
-#include <iostream>
 #include <string>
 
 #include "board/picture_files.h"
 #include "board/tile_pictures.h"
-#include "platform/files.h"
 #include "play/agility_clock.h"
 #include "play/game_panel.h"
 #include "play/image_button.h"
@@ -14,7 +12,6 @@
 #include "shell/music.h"
 #include "shell/screen_events.h"
 #include "shell/set_choosers.h"
-#include "shell/two_digits.h"
 
 namespace {
 
