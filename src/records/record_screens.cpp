@@ -1,6 +1,5 @@
 #include "records/record_screens.h"
 
-
 #include "board/picture_files.h"
 #include "play/agility_clock.h"
 #include "records/date_stamp.h"
