@@ -225,7 +225,6 @@ void WireScoresScreenEvents(Game& g) {
   wire(m.imgButPlayThis, frmMain_imgButPlayThis_MouseUp);
   wire(m.imgButHistoryScores, frmMain_imgButHistoryScores_MouseUp);
   wire(m.imgOKScores, frmMain_imgOKScores_MouseUp);
-  // The profile screen is not part of this game yet: its button only moves.
   // The switch to the profile screen acts on the press; the release only moves the image back.
   WireImageButton(g, m.imgButProfileScores, nullptr, [&g] { OpenProfileFromScores(g); });
 }
