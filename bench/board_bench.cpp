@@ -7,10 +7,11 @@
 
 #include "board/deal.h"
 #include "board/layout_catalogue.h"
+#include "board/layout_loader.h"
 #include "board/picture_files.h"
 #include "board/placement.h"
+#include "core/game.h"
 #include "platform/fake_platform.h"
-#include "shell/game.h"
 #include "shell/screen_placement.h"
 #include "shell/startup.h"
 #include "ui/application.h"

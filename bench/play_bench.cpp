@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "board/layout_catalogue.h"
+#include "board/layout_loader.h"
 #include "board/picture_files.h"
+#include "core/game.h"
 #include "platform/fake_platform.h"
 #include "play/free_pairs.h"
 #include "play/start_button.h"
 #include "play/tile_click.h"
-#include "shell/game.h"
 #include "shell/screen_placement.h"
 #include "shell/startup.h"
 #include "ui/application.h"

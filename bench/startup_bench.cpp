@@ -7,8 +7,8 @@
 #include <memory>
 #include <random>
 
+#include "core/game.h"
 #include "platform/fake_platform.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 #include "ui/application.h"
 

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <memory>
 
+#include "core/game.h"
 #include "platform/sdl_platform.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 #include "ui/application.h"
 

@@ -6,11 +6,11 @@
 
 #include "board/random.h"
 #include "board/tile_tag.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 
 namespace {
 
-constexpr int kFaces = 36;
 // The same number of exchanges for every layout size.
 constexpr int kExchanges = 576;
 

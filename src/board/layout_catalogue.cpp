@@ -1,16 +1,10 @@
 #include "board/layout_catalogue.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "board/builtin_layouts.h"
-#include "board/layout_positions.h"
-#include "board/layout_validate.h"
-#include "platform/files.h"
-#include "shell/game.h"
 
 namespace {
 
@@ -46,12 +40,6 @@ constexpr std::array<std::string_view, kLayoutCount + 1> kOrigins = {
     "0630", "2030", "0628", "1128", "1128", "0630", "0930", "0630", "0330", "0630", "0316",
     "0326", "0630", "0730", "0930", "1430", "0430", "0530", "0728", "0328", "0328", "0530"};
 
-constexpr const char* kDataFileName = "TOVREK10.DAT";
-
-bool ValidLayout(int layout) {
-  return layout >= 1 && layout <= kLayoutCount;
-}
-
 int TwoDigits(std::string_view s) {
   if (s.size() != 2 || s[0] < '0' || s[0] > '9' || s[1] < '0' || s[1] > '9') return -1;
   return (s[0] - '0') * 10 + (s[1] - '0');
@@ -67,7 +55,7 @@ auto& GroupTable(Catalogue& cat, int group) {
 
 template <typename Element, typename Catalogue>
 std::span<Element> TriplesOf(Catalogue& cat, int layout) {
-  if (!ValidLayout(layout)) return {};
+  if (!ValidLayoutNumber(layout)) return {};
   auto& table = GroupTable(cat, GetLayoutGroup(layout));
   const std::size_t first = static_cast<std::size_t>(LayoutFirstElement(layout));
   const std::size_t count = 3 * static_cast<std::size_t>(LayoutTileCount(layout));
@@ -92,39 +80,14 @@ bool TablesHaveFileSize(const LayoutCatalogue& cat) {
          cat.LayoutData288.size() == kLayoutData288Count + 1;
 }
 
-void ReportLoadFailure(const std::filesystem::path& file, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n", file.string().c_str(), reason.c_str());
-}
-
 }  // namespace
-
-int GetLayoutGroup(int layout) {
-  return ValidLayout(layout) ? (layout - 1) / 12 : 0;
-}
-
-int LayoutTileCount(int layout) {
-  if (!ValidLayout(layout)) return 0;
-  const int group = GetLayoutGroup(layout);
-  if (group == 0) return 72;
-  if (group <= 5) return 144;
-  if (group <= 8) return 216;
-  return 288;
-}
-
-int LayoutClass(int layout) {
-  if (!ValidLayout(layout)) return 0;
-  if (layout <= 12) return 1;
-  if (layout <= 72) return 2;
-  if (layout <= 108) return 3;
-  return 4;
-}
 
 void InitLayoutNames(LayoutCatalogue& cat) {
   for (int i = 0; i <= kLayoutCount; ++i) cat.LayoutName[i] = kNames[i];
 }
 
 std::string_view LayoutOrigin(int layout) {
-  return ValidLayout(layout) ? kOrigins[layout] : "";
+  return ValidLayoutNumber(layout) ? kOrigins[layout] : "";
 }
 
 void FillLayoutOffsets(LayoutCatalogue& cat) {
@@ -140,7 +103,7 @@ BoardOrigin ParseLayoutOffset(std::string_view offset) {
 }
 
 int LayoutFirstElement(int layout) {
-  if (!ValidLayout(layout)) return 0;
+  if (!ValidLayoutNumber(layout)) return 0;
   const int group = GetLayoutGroup(layout);
   if (group == 0) return 216 * layout - 215;
   if (group <= 5) return 432 * (layout - 12) - 431;
@@ -191,58 +154,4 @@ std::vector<std::uint8_t> EncodeLayoutData(const LayoutCatalogue& cat) {
     }
   }
   return bytes;
-}
-
-bool LoadLayoutDataFromFile(LayoutCatalogue& cat, const std::filesystem::path& file) {
-  FillLayoutOffsets(cat);
-  ClearLayoutData(cat);
-  const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(file);
-  if (!bytes) {
-    ReportLoadFailure(file, "layout data file missing or unreadable");
-    return false;
-  }
-  if (bytes->size() != kLayoutDataFileBytes) {
-    ReportLoadFailure(file, "layout data file has " + std::to_string(bytes->size()) +
-                                " bytes instead of " + std::to_string(kLayoutDataFileBytes));
-    return false;
-  }
-  LayoutCatalogue read;
-  DecodeLayoutData(*bytes, read);
-  for (int layout = 1; layout <= kLayoutCount; ++layout) {
-    // The file also holds slots for the built-in layouts; the game never reads them.
-    if (IsBuiltinLayout(layout)) continue;
-    const std::vector<TilePos> tiles = LayoutPositions(read, layout);
-    const std::vector<std::string> problems = ValidateLayout(layout, tiles);
-    if (problems.empty()) continue;
-    std::string reason = "layout " + std::to_string(layout) + " " + std::string(kNames[layout]) +
-                         ": " + problems.front();
-    if (problems.size() > 1) {
-      reason += " (and " + std::to_string(problems.size() - 1) + " more problems)";
-    }
-    ReportLoadFailure(file, reason);
-    return false;
-  }
-  cat.LayoutData72 = std::move(read.LayoutData72);
-  cat.LayoutData144 = std::move(read.LayoutData144);
-  cat.LayoutData216 = std::move(read.LayoutData216);
-  cat.LayoutData288 = std::move(read.LayoutData288);
-  return true;
-}
-
-void InitLayoutNames(Game& g) {
-  InitLayoutNames(static_cast<LayoutCatalogue&>(g.board));
-}
-
-bool LoadLayoutData(Game& g) {
-  LayoutCatalogue& cat = g.board;
-  const std::filesystem::path folder = g.platform.ProgramFolder();
-  const std::optional<std::filesystem::path> file =
-      platform::ResolveGamePath(folder, std::string("\\") + kDataFileName);
-  if (!file) {
-    FillLayoutOffsets(cat);
-    ClearLayoutData(cat);
-    ReportLoadFailure(folder / kDataFileName, "layout data file missing");
-    return false;
-  }
-  return LoadLayoutDataFromFile(cat, *file);
 }

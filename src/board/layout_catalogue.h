@@ -12,36 +12,7 @@
 #include <string_view>
 #include <vector>
 
-struct Game;
-
-inline constexpr int kLayoutCount = 120;
-
-// Sizes of the four position tables without their unused element 0, and of the
-// file that holds them one after the other as little-endian 16-bit integers.
-inline constexpr std::size_t kLayoutData72Count = 2592;
-inline constexpr std::size_t kLayoutData144Count = 25920;
-inline constexpr std::size_t kLayoutData216Count = 23328;
-inline constexpr std::size_t kLayoutData288Count = 10368;
-inline constexpr std::size_t kLayoutDataFileBytes =
-    2 * (kLayoutData72Count + kLayoutData144Count + kLayoutData216Count + kLayoutData288Count);
-static_assert(kLayoutDataFileBytes == 124416);
-
-// Tables indexed from 1 as the layouts are numbered; element 0 carries nothing.
-struct LayoutCatalogue {
-  std::array<std::string, kLayoutCount + 1> LayoutName;
-  std::array<std::string, kLayoutCount + 1> LayoutOffset;  // origin "XXYY" in board pixels
-  std::vector<std::int16_t> LayoutData72 = std::vector<std::int16_t>(kLayoutData72Count + 1);
-  std::vector<std::int16_t> LayoutData144 = std::vector<std::int16_t>(kLayoutData144Count + 1);
-  std::vector<std::int16_t> LayoutData216 = std::vector<std::int16_t>(kLayoutData216Count + 1);
-  std::vector<std::int16_t> LayoutData288 = std::vector<std::int16_t>(kLayoutData288Count + 1);
-};
-
-// 1..12 give 0, 13..24 give 1, ... 109..120 give 9; anything else gives 0.
-int GetLayoutGroup(int layout);
-// 72, 144, 216 or 288 by group; 0 outside 1..120.
-int LayoutTileCount(int layout);
-// 1 for layouts 1..12, 2 for 13..72, 3 for 73..108, 4 for 109..120; 0 outside.
-int LayoutClass(int layout);
+#include "core/layout_tables.h"
 
 void InitLayoutNames(LayoutCatalogue& cat);
 
@@ -70,13 +41,3 @@ void ClearLayoutData(LayoutCatalogue& cat);
 bool DecodeLayoutData(std::span<const std::uint8_t> bytes, LayoutCatalogue& cat);
 // The file image of the four tables (for the layout compiler).
 std::vector<std::uint8_t> EncodeLayoutData(const LayoutCatalogue& cat);
-
-// Reads and checks a layout data file. On any problem (missing, wrong size, a
-// layout that fails the layout checks) it writes the reason, the file and the
-// first bad layout to standard error, leaves the tables all zero and returns
-// false. The origins are filled either way: the built-in layouts need them.
-bool LoadLayoutDataFromFile(LayoutCatalogue& cat, const std::filesystem::path& file);
-
-// Start-up: the names, then the data file "TOVREK10.DAT" of the program folder.
-void InitLayoutNames(Game& g);
-bool LoadLayoutData(Game& g);

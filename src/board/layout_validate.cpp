@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/board_grid.h"
 #include "board/free_tile.h"
+#include "core/board_grid.h"
 
 namespace {
 

@@ -4,15 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/form_art.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/two_digits.h"
 #include "platform/files.h"
-#include "shell/form_art.h"
-#include "shell/game.h"
-#include "shell/two_digits.h"
 
 namespace {
-
-constexpr int kFirstTileSet = 37, kLastTileSet = 60, kLetterTiles = 89;
-constexpr int kBackgrounds = 36;
 
 struct StripShape {
   ui::PictureStrip FrmClips::*strip;
@@ -58,7 +56,7 @@ void LoadClipPictures(Game& g) {
     if (s.from_art) strip.SetPicture(LoadArt(g, s.name));
   }
   // The window's own tile set until start-up loads the chosen one.
-  c.clpTileSet.SetPicture(LoadPictureFile(g, kFirstTileSet));
+  c.clpTileSet.SetPicture(LoadPictureFile(g, picture_file::kFirstTileSet));
 
   c.imgWisdomTile = LoadArt(g, "imgWisdomTile");
   c.imgBackgrounds = LoadArt(g, "imgBackgrounds");
@@ -75,8 +73,9 @@ void LoadClipPictures(Game& g) {
 }
 
 void LoadTileSetStrip(Game& g, int picture_file) {
-  const bool known = (picture_file >= kFirstTileSet && picture_file <= kLastTileSet) ||
-                     picture_file == kLetterTiles;
+  const bool known = (picture_file >= picture_file::kFirstTileSet &&
+                      picture_file <= (picture_file::kFirstTileSet + kTileSets - 1)) ||
+                     picture_file == picture_file::kLetterTiles;
   if (!known) {
     std::cerr << "There is no tile-set picture file " << picture_file
               << "; the tile-set strip is left empty\n";

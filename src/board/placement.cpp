@@ -6,7 +6,7 @@
 #include "board/builtin_layouts.h"
 #include "board/layout_positions.h"
 #include "board/tile_tag.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace {
 

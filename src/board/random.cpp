@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "shell/game.h"
+#include "core/game.h"
 
 void SeedRandom(Game& g) {
   g.board.Rng.Reseed(static_cast<std::uint64_t>(

@@ -4,12 +4,10 @@
 #include <iostream>
 
 #include "board/tile_tag.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 
 namespace {
-
-constexpr int kFaces = 36;
-constexpr int kWisdom = 3;
 
 bool InWord(const PlayState& p, int tile) {
   const int count = std::min(p.WordTiles[0], static_cast<int>(p.WordTiles.size()) - 1);

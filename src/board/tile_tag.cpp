@@ -1,6 +1,6 @@
 #include "board/tile_tag.h"
 
-#include "shell/two_digits.h"
+#include "core/two_digits.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "core/game.h"
 #include "dictionary/dictionary_engine.h"
-#include "shell/game.h"
 
 void DictionaryEngine(Game& g, std::string& word, int& command, int& digits_ok,
                       std::vector<std::string>& ignore_list,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dictionary/word_check.h"
+#include "dictionary/word_index_file.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;

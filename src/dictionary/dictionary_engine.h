@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dic_state.h"
+#include "core/dic_state.h"
 #include "dictionary/word_check.h"
 
 // Commands.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dictionary/common_words.h"
+#include "dictionary/word_index_file.h"
 
 namespace {
 

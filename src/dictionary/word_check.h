@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dic_state.h"
+#include "core/dic_state.h"
 
 // Engine results.
 inline constexpr int kDicYes = -1;

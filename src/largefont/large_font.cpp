@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "shell/game.h"
-#include "shell/places.h"
+#include "core/game.h"
+#include "core/places.h"
 
 namespace {
 

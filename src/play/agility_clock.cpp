@@ -1,10 +1,11 @@
 #include "play/agility_clock.h"
 
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/places.h"
+#include "core/sound_effects.h"
 #include "play/game_panel.h"
 #include "play/notes.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
-#include "shell/places.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kPauseSeconds = 10;
 }  // namespace
 
 void SetAgilityTimers(Game& g, int mode) {
-  if (g.play.GameInProgress != 1 || g.shell.GameType != 2) return;
+  if (g.play.GameInProgress != 1 || g.shell.GameType != kAgility) return;
   auto& m = g.frmMain;
   if (mode == 0) {
     m.tmrAgility.SetEnabled(false);

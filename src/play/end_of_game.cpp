@@ -1,6 +1,8 @@
 #include "play/end_of_game.h"
 
 #include "board/deal.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 #include "play/agility_clock.h"
 #include "play/game_panel.h"
 #include "play/new_game.h"
@@ -8,14 +10,11 @@
 #include "records/field_codec.h"
 #include "records/high_scores.h"
 #include "records/history.h"
-#include "shell/game.h"
 #include "shell/layout_chooser.h"
 
 namespace {
 
-constexpr int kAgility = 2;
 constexpr int kUnranked = 2;
-constexpr int kGameOverNote = 3, kStartNote = 4;
 
 bool AgilityRunning(const Game& g) {
   return g.play.GameInProgress == 1 && g.shell.GameType == kAgility;
@@ -79,7 +78,7 @@ void EndButton(Game& g) {
     RefreshGameButtons(g);
     HideAllTiles(g);
     ResetForNextGame(g);
-    ShowNote(g, kStartNote);
+    ShowNote(g, kNoteClickStart);
     return;
   }
   ShowBackdrop(g);
@@ -109,14 +108,14 @@ void EndConfirmYes(Game& g) {
   ResetForNextGame(g);
   // Given up through the Layout button: the chooser opens now.
   if (g.play.LayoutAfterEnd == 1) frmMain_imgButLayout_MouseDown(g, ui::kLeftButton, 0, 0, 0);
-  ShowNote(g, kStartNote);
+  ShowNote(g, kNoteClickStart);
 }
 
 void CongratsOK(Game& g) {
   auto& m = g.frmMain;
   m.picCongrats.SetVisible(false);
   m.picBlack.SetVisible(false);
-  ShowNote(g, kStartNote);
+  ShowNote(g, kNoteClickStart);
   ResetForNextGame(g);
   RefreshGameButtons(g);
 }
@@ -131,7 +130,7 @@ void NoMovesMixOK(Game& g) {
 
 void NoMovesOK(Game& g) {
   auto& m = g.frmMain;
-  ShowNote(g, kGameOverNote);
+  ShowNote(g, kNoteGameOver);
   FindHighScoreRank(g, g.play.Score);
   m.txtName.SetText(g.play.PlayerName);
   m.picNoMoves.SetVisible(false);

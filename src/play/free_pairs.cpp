@@ -4,14 +4,11 @@
 
 #include "board/free_tile.h"
 #include "board/tile_tag.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 #include "play/notes.h"
-#include "shell/game.h"
 
-namespace {
-
-constexpr int kFaces = 36;
-
-}  // namespace
+namespace {}  // namespace
 
 TileSpot ReadTileSpot(std::string_view tag) {
   return {TagFace(tag), TagColumn(tag), TagRow(tag), TagLayer(tag)};
@@ -22,7 +19,7 @@ bool IsSpotOnBoard(const BoardGridArray& grid, const TileSpot& t) {
 }
 
 bool IsSpotFree(const BoardGridArray& grid, const TileSpot& t) {
-  if (t.x < 1 || t.x > 23 || t.y < 0 || t.y > 14 || t.z < 0 || t.z > 9) return false;
+  if (!IsAnchorInRuleRange(t.x, t.y, t.z)) return false;
   return IsTileFree(grid, t.x, t.y, t.z);
 }
 
@@ -60,7 +57,8 @@ void CountFreePairs(Game& g) {
   }
   p.FreePairCount = FindFreePairs(g.board.BoardGrid, spots, p.FreePairA, p.FreePairB);
   const int type = g.shell.GameType;
-  if ((type == 1 || type == 2) && p.GameInProgress == 1) ShowMovesLeft(g, p.FreePairCount);
+  if ((type == kFinesse || type == kAgility) && p.GameInProgress == 1)
+    ShowMovesLeft(g, p.FreePairCount);
 }
 
 bool IsTileFreeNow(const Game& g, int tile) {

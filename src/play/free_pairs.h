@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "board/board_grid.h"
+#include "core/board_grid.h"
 
 struct Game;
 

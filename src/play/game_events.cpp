@@ -1,11 +1,11 @@
 // Start, End, the bare board and the end-of-game dialogs. The tiles are wired
 // where their images are created.
+#include "core/game.h"
+#include "core/image_button.h"
 #include "play/end_of_game.h"
-#include "play/image_button.h"
 #include "play/play_events.h"
 #include "play/start_button.h"
 #include "play/tile_hover.h"
-#include "shell/game.h"
 
 void WireGameEvents(Game& g) {
   auto& m = g.frmMain;

@@ -3,7 +3,8 @@
 #include <iostream>
 #include <span>
 
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ void SetAllLights(Game& g, bool lit) {
 
 void ShowGamePanel(Game& g) {
   const int type = g.shell.GameType;
-  if (type < 1 || type > 3) std::cerr << "There is no game type " << type << "; no game panel\n";
+  if (type < 1 || type > kGameTypes)
+    std::cerr << "There is no game type " << type << "; no game panel\n";
   for (int i = 1; i <= 3; ++i) g.frmMain.picGamePanel[i].SetVisible(i == type);
 }
 
@@ -107,7 +109,7 @@ void RefreshGameButtons(Game& g) {
       Grey(greyed);
     }
   }
-  if (g.shell.GameType == 3) {
+  if (g.shell.GameType == kWisdom) {
     if (p.GameInProgress == 0) {
       Grey(m.imgAcceptWordDIS);
       Grey(m.imgUndoWisdomDIS);
@@ -139,7 +141,7 @@ void UpdateAidLights(Game& g) {
         second.SetVisible(false);
         // A used-up Finesse aid stays pressable here (its press does nothing);
         // the refresh its own path runs greys it.
-        if (g.shell.GameType != 1) Grey(m.*aid.greyed);
+        if (g.shell.GameType != kFinesse) Grey(m.*aid.greyed);
         break;
       default:
         break;  // not a count of uses: the lights stay as they are

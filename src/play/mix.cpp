@@ -8,16 +8,15 @@
 #include "board/random.h"
 #include "board/tile_pictures.h"
 #include "board/tile_tag.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/end_of_game.h"
 #include "play/free_pairs.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
 
 namespace {
-
-constexpr int kWisdom = 3;
 
 // The tiles on the board, in ascending order, into list[1..]; returns their count.
 int CollectBoardTiles(Game& g, std::array<int, kMaxTiles + 1>& list) {

@@ -2,20 +2,20 @@
 #include <string>
 
 #include "board/deal.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/sound_effects.h"
 #include "play/end_of_game.h"
 #include "play/notes.h"
-#include "play/sound_effects.h"
 #include "records/field_codec.h"
 #include "records/high_scores.h"
 #include "records/history.h"
 #include "records/scores_screen.h"
-#include "shell/game.h"
 
 namespace {
 
 constexpr int kTopTen = 3;
 constexpr int kEnter = 13, kBackspace = 8;
-constexpr int kStartNote = 4;
 
 }  // namespace
 
@@ -74,6 +74,6 @@ void NewHighOK(Game& g) {
   g.app.DoEvents();
   SaveScoresFile(g);
   HideAllTiles(g);
-  ShowNote(g, kStartNote);
+  ShowNote(g, kNoteClickStart);
   ResetForNextGame(g);
 }

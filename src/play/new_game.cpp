@@ -10,17 +10,13 @@
 #include "board/placement.h"
 #include "board/random.h"
 #include "board/tile_pictures.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 #include "play/game_panel.h"
 #include "play/notes.h"
 #include "play/word_line.h"
-#include "shell/game.h"
 
 namespace {
-
-constexpr int kTileSets = 24, kFirstTileSetFile = 37;
-constexpr int kBackgrounds = 36;
-constexpr int kAgility = 2, kWisdom = 3;
-constexpr int kStartClock = 7500;
 
 // The layout of each random mode 1..5: first and last layout number.
 constexpr int kModeRange[6][2] = {{0, 0}, {1, 120}, {1, 12}, {13, 72}, {73, 108}, {109, 120}};
@@ -92,11 +88,11 @@ void ChooseTileSetAndBackground(Game& g) {
   // The Wisdom strip holds the letter tiles: no tile set replaces them.
   if (s.GameType != kWisdom) {
     if (s.TileSetCycle > 0) {
-      LoadTileSetStrip(g, kFirstTileSetFile - 1 + s.TileSetCycle);
+      LoadTileSetStrip(g, picture_file::kFirstTileSet - 1 + s.TileSetCycle);
       s.TileSetCycle = AdvanceCycle(s.TileSetCycle, kTileSets);
     }
     if (s.TileSetRandom > 0) {
-      LoadTileSetStrip(g, kFirstTileSetFile - 1 + RandomBetween(g, 1, kTileSets));
+      LoadTileSetStrip(g, picture_file::kFirstTileSet - 1 + RandomBetween(g, 1, kTileSets));
     }
   }
   if (s.BackgroundCycle > 0) {

@@ -3,13 +3,11 @@
 #include <iostream>
 #include <string>
 
-#include "shell/game.h"
-#include "shell/places.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/places.h"
 
 namespace {
-
-constexpr int kNotes = 13;
-constexpr int kMovesLeft = 6;
 
 // The last `n` characters of text (all of it when shorter).
 std::string LastChars(const std::string& text, std::size_t n) {
@@ -24,24 +22,28 @@ int DigitAt(const std::string& s, std::size_t k) {
 }  // namespace
 
 void ShowNote(Game& g, int n) {
-  if (n < 0 || n >= kNotes) {
+  if (n < 0 || n >= kNoteCount) {
     std::cerr << "ShowNote: there is no note " << n << "\n";
     return;
   }
   auto& m = g.frmMain;
-  if (n < 3) g.play.TransientNote = 1;
+  if (n <= kNoteAllUndone) g.play.TransientNote = 1;
   m.imgBlueDigitA.SetVisible(false);
   m.imgBlueDigitB.SetVisible(false);
   // Only these notes leave room for a bonus or word score beside the text.
-  const bool bonus = n == 7 || n == 8 || n == 11;
+  const bool bonus = n == kNoteSameFaceBonus || n == kNoteWonBonus || n == kNoteLastWordScored;
   m.lblBonus[0].SetVisible(bonus);
   m.lblBonus[1].SetVisible(bonus);
   m.picNote.SetPicture(g.frmClips.clpNotes.Cell(n));
   m.picNote.Tag = std::to_string(n);
 }
 
+bool IsNoteShown(const Game& g, int n) {
+  return g.frmMain.picNote.Tag == std::to_string(n);
+}
+
 void ShowMovesLeft(Game& g, int count) {
-  ShowNote(g, kMovesLeft);
+  ShowNote(g, kNoteMovesLeft);
   // Two digits: larger counts show their last two, as the box holds no more.
   const std::string s = LastChars("0" + std::to_string(count < 0 ? 0 : count), 2);
   const int tens = DigitAt(s, 0), units = DigitAt(s, 1);

@@ -5,18 +5,16 @@
 
 #include "board/tile_pictures.h"
 #include "board/tile_tag.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/aids.h"
 #include "play/free_pairs.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
 #include "play/notes.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
 
 namespace {
-
-constexpr int kClickOnAnyTile = 5;
-constexpr int kFaces = 36;
 
 bool IsTile(const Game& g, int tile) {
   return tile >= 1 && tile <= kMaxTiles && tile < g.frmMain.imgTile.Count();
@@ -24,7 +22,7 @@ bool IsTile(const Game& g, int tile) {
 
 // Both aids wait for a tile with every button greyed and a hint taken down.
 void WaitForTile(Game& g) {
-  ShowNote(g, kClickOnAnyTile);
+  ShowNote(g, kNoteClickTile);
   DisableGameButtons(g, 0);
 }
 

@@ -1,8 +1,8 @@
+#include "core/game.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/agility_clock.h"
-#include "play/image_button.h"
 #include "play/play_events.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
 
 void WirePanelEvents(Game& g) {
   auto& m = g.frmMain;

@@ -4,22 +4,20 @@
 
 #include "board/tile_pictures.h"
 #include "board/tile_tag.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/aids.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
 #include "play/notes.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
 
-namespace {
-constexpr int kClickOnAnyTile = 5;
-constexpr int kFaces = 36;
-}  // namespace
+namespace {}  // namespace
 
 void ArmPush(Game& g) {
   if (g.play.PushLeft == 0) return;
   g.play.PushPending = 1;
-  ShowNote(g, kClickOnAnyTile);
+  ShowNote(g, kNoteClickTile);
   DisableGameButtons(g, 0);
 }
 

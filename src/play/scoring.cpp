@@ -2,7 +2,7 @@
 
 #include "board/layout_catalogue.h"
 #include "board/random.h"
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "play/start_button.h"
 
 #include "board/deal.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 #include "play/free_pairs.h"
 #include "play/game_panel.h"
 #include "play/new_game.h"
 #include "play/notes.h"
-#include "shell/game.h"
 
 void StartGame(Game& g) {
   auto& p = g.play;
@@ -14,8 +15,8 @@ void StartGame(Game& g) {
   ShowDealtTiles(g);
   CountFreePairs(g);
   RefreshGameButtons(g);
-  p.AgilityClock = 7500;
+  p.AgilityClock = kStartClock;
   ShowLedDigits(g, p.AgilityClock);
   p.GameInProgress = 1;
-  if (g.shell.GameType == 2) g.frmMain.tmrAgility.SetEnabled(true);
+  if (g.shell.GameType == kAgility) g.frmMain.tmrAgility.SetEnabled(true);
 }

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "board/tile_pictures.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/sound_effects.h"
 #include "play/agility_clock.h"
 #include "play/aids.h"
 #include "play/end_of_game.h"
@@ -15,14 +18,9 @@
 #include "play/notes.h"
 #include "play/pair_peek.h"
 #include "play/scoring.h"
-#include "play/sound_effects.h"
 #include "play/word_line.h"
-#include "shell/game.h"
 
 namespace {
-
-constexpr int kFinesse = 1, kAgility = 2, kWisdom = 3;
-constexpr int kPairMismatch = 0, kBlocked = 1, kSameFaceBonus = 7, kWonBonus = 8, kWon = 12;
 
 void Refuse(Game& g, int note) {
   ShowNote(g, note);
@@ -90,7 +88,7 @@ void RemovePair(Game& g, int a, const TileSpot& at) {
   const int bonus = ComboBonus(g, bt.face);
   if (bonus > 0) {
     SetLabelPair(g.frmMain.lblBonus, "+" + std::to_string(bonus));
-    ShowNote(g, kSameFaceBonus);
+    ShowNote(g, kNoteSameFaceBonus);
   }
   p.Score += 2 + bonus;
   SetLabelPair(g.frmMain.lblScore, std::to_string(g.play.Score));
@@ -102,7 +100,7 @@ void ClearedBoard(Game& g) {
   if (type == kAgility) {
     SetAgilityTimers(g, 0);
     p.Score = p.AgilityClock;
-    ShowNote(g, kWon);
+    ShowNote(g, kNoteWon);
   }
   // Greyed while the game still counts as running, so that End is greyed
   // too and cannot be pressed behind the box that opens next.
@@ -114,7 +112,7 @@ void ClearedBoard(Game& g) {
     p.Score += bonus;
     SetLabelPair(g.frmMain.lblScore, std::to_string(g.play.Score));
     SetLabelPair(g.frmMain.lblBonus, std::to_string(bonus));
-    ShowNote(g, kWonBonus);
+    ShowNote(g, kNoteWonBonus);
   }
   CloseClearedBoard(g);
 }
@@ -135,7 +133,7 @@ void frmMain_imgTile_MouseDown(Game& g, int Index, int, int, int, int) {
   if (m.lblWord.Tag == kWordNotAccepted) ClearWordLine(g);
   if (type == kWisdom && IsWordTile(p, i)) return;
   if (m.tmrPause.Enabled() && type == kAgility) return;
-  if (m.picNote.Tag == "3") return;  // game over: the board is only there to be seen
+  if (IsNoteShown(g, kNoteGameOver)) return;  // game over: the board is only there to be seen
   // An armed aid takes this press, whatever the tile.
   if (p.PeekPending == 1) return PeekAction(g, i);
   if (p.PairHintFace == kPairArmed) return PairAction(g, i);
@@ -156,7 +154,7 @@ void frmMain_imgTile_MouseDown(Game& g, int Index, int, int, int, int) {
   }
   const TileSpot t = ReadTileSpot(m.imgTile[i].Tag);
   const bool free = IsSpotFree(g.board.BoardGrid, t);
-  if (!free) return Refuse(g, kBlocked);
+  if (!free) return Refuse(g, kNoteBlocked);
   if (type == kWisdom) return PickLetter(g, i, t.face);
   if (p.TileSelected == 0) {
     ShowTileState(g, i, kTileSelected);
@@ -165,7 +163,7 @@ void frmMain_imgTile_MouseDown(Game& g, int Index, int, int, int, int) {
     p.SelectedFace = t.face;
     return;
   }
-  if (t.face != p.SelectedFace) return Refuse(g, kPairMismatch);
+  if (t.face != p.SelectedFace) return Refuse(g, kNotePairMismatch);
   RemovePair(g, i, t);
   CheckEndOfGame(g);
 }

@@ -1,13 +1,13 @@
 #include "play/tile_hover.h"
 
 #include "board/tile_pictures.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 #include "play/free_pairs.h"
+#include "play/notes.h"
 #include "play/word_line.h"
-#include "shell/game.h"
 
 namespace {
-
-constexpr int kAgility = 2, kWisdom = 3;
 
 // While an aid waits for its tile, a pair hint shows, the game is over or
 // the Agility pause runs, the pointer lights nothing.
@@ -15,7 +15,7 @@ bool HoverOff(const Game& g) {
   const auto& p = g.play;
   const auto& m = g.frmMain;
   return (m.tmrPause.Enabled() && g.shell.GameType == kAgility) || p.PushPending == 1 ||
-         p.PairHintFace > 0 || p.PeekPending > 0 || m.picNote.Tag == "3";
+         p.PairHintFace > 0 || p.PeekPending > 0 || IsNoteShown(g, kNoteGameOver);
 }
 
 }  // namespace

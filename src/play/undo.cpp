@@ -3,16 +3,15 @@
 #include <iostream>
 
 #include "board/tile_pictures.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/free_pairs.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
 #include "play/notes.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
 
 namespace {
-
-constexpr int kAllTilesUndone = 2;
 
 // Shows a removed tile again and marks its cell; it still has the picture it
 // showed when it was taken.
@@ -31,7 +30,7 @@ void UndoLastPair(Game& g) {
   auto& p = g.play;
   if (p.UndoLeft == 0) return;
   if (p.MoveCount == 0) {
-    ShowNote(g, kAllTilesUndone);
+    ShowNote(g, kNoteAllUndone);
     p.TransientNote = 1;
     return;
   }

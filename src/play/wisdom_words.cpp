@@ -7,22 +7,22 @@
 #include "board/random.h"
 #include "board/tile_pictures.h"
 #include "board/tile_tag.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "dictionary/dictionary_command.h"
 #include "play/end_of_game.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
 #include "play/notes.h"
 #include "play/push.h"
-#include "play/sound_effects.h"
 #include "play/word_line.h"
-#include "shell/game.h"
 #include "shell/screen_events.h"
 
 namespace {
 
 constexpr int kMinimumLetters = 3, kLongestScored = 9;
 constexpr int kCheckWord = 2;
-constexpr int kGameOverNote = 3, kWonBonusNote = 8, kTooShortNote = 9, kNotAcceptedNote = 10;
 constexpr ui::Argb kSilver = ui::Rgb(192, 192, 192), kRed = ui::Rgb(255, 0, 0);
 
 int PickedCount(const PlayState& p) {
@@ -37,7 +37,7 @@ void RefuseWord(Game& g) {
   for (int k = 1; k <= PickedCount(p); ++k)
     ShowTileState(g, p.WordTiles[std::size_t(k)], kTileNormal);
   p.WordTiles.fill(0);
-  ShowNote(g, kNotAcceptedNote);
+  ShowNote(g, kNoteNotAccepted);
   p.TransientNote = 1;
 }
 
@@ -74,7 +74,7 @@ void GameOver(Game& g) {
   m.picBlack.SetVisible(true);
   m.picBlack.ZOrder();
   g.play.GameInProgress = 0;
-  ShowNote(g, kGameOverNote);
+  ShowNote(g, kNoteGameOver);
   m.picNoMoves.SetVisible(true);
 }
 
@@ -90,7 +90,7 @@ void ClearedBoard(Game& g) {
   p.Score += bonus;
   SetLabelPair(g.frmMain.lblScore, std::to_string(g.play.Score));
   SetLabelPair(g.frmMain.lblBonus, std::to_string(bonus));
-  ShowNote(g, kWonBonusNote);
+  ShowNote(g, kNoteWonBonus);
   CloseClearedBoard(g);
 }
 
@@ -117,7 +117,7 @@ void AcceptWord(Game& g) {
   std::string word = g.frmMain.lblWord.Caption();
   const int length = int(word.size());
   if (length < kMinimumLetters) {
-    ShowNote(g, kTooShortNote);
+    ShowNote(g, kNoteTooShort);
     g.play.TransientNote = 1;
     return;
   }
@@ -159,7 +159,7 @@ void UndoWisdomLetter(Game& g) {
 }
 
 void frmMain_picNote_Click(Game& g) {
-  if (g.frmMain.picNote.Tag == std::to_string(kNotAcceptedNote)) ClearWordLine(g);
+  if (g.frmMain.picNote.Tag == std::to_string(kNoteNotAccepted)) ClearWordLine(g);
 }
 
 void WireWisdomEvents(Game& g) {

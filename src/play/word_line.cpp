@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "core/game.h"
+#include "core/game_numbers.h"
 #include "play/notes.h"
-#include "shell/game.h"
 
-namespace {
-constexpr int kLastWordScored = 11;
-}  // namespace
+namespace {}  // namespace
 
 void ShowLastWordScore(Game& g) {
   auto& m = g.frmMain;
-  ShowNote(g, kLastWordScored);
+  ShowNote(g, kNoteLastWordScored);
   SetLabelPair(m.lblBonus, " " + std::to_string(g.play.LastWordScore));
 }
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string_view>
 
+#include "core/game.h"
 #include "records/date_stamp.h"
 #include "records/player_files.h"
 #include "records/score_file.h"
-#include "shell/game.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string_view>
 
+#include "core/game.h"
 #include "records/date_stamp.h"
 #include "records/history_file.h"
 #include "records/player_files.h"
-#include "shell/game.h"
 
 namespace {
 constexpr std::string_view kHistoryFileName = "tovrek10-his";

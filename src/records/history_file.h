@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <span>
 
+#include "core/history_table.h"
 #include "records/field_codec.h"
-#include "records/history_table.h"
 
 inline constexpr std::size_t kHistoryRecordBytes = 26;
 inline constexpr std::size_t kHistoryFileBytes =

@@ -4,22 +4,23 @@
 #include <string>
 
 #include "board/layout_catalogue.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
-#include "play/sound_effects.h"
 #include "records/field_codec.h"
 #include "records/history.h"
 #include "records/profile_screen.h"
 #include "records/record_screens.h"
 #include "records/scores_screen.h"
-#include "shell/game.h"
 
 namespace {
 
 constexpr int kRows = 14, kPages = 3;
 
 bool ValidGameType(int type) {
-  return type >= 1 && type <= 3;
+  return type >= 1 && type <= kGameTypes;
 }
 bool ValidList(int list) {
   return list >= 1 && list <= kHistoryKinds;
@@ -187,7 +188,7 @@ void frmMain_imgHisOK_MouseUp(Game& g, int Button, int, int, int) {
   if (!ImageButtonUp(g, m.imgHisOK, Button)) return;
   m.picHistory.SetVisible(false);
   bool blanked = false;
-  for (int type = 1; type <= 3; ++type) {
+  for (int type = 1; type <= kGameTypes; ++type) {
     for (int list = 1; list <= kHistoryKinds; ++list) {
       if (!Marked(g, type, list)) continue;
       BlankHistoryList(g.records.History[size_t(type)][size_t(list)]);

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "board/layout_catalogue.h"
-#include "play/sound_effects.h"
+#include "core/game.h"
+#include "core/sound_effects.h"
 #include "records/profile_lists.h"
-#include "shell/game.h"
 
 namespace {
 

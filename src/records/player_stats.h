@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "records/score_table.h"
+#include "core/score_table.h"
 
 struct Game;
 

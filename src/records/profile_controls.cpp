@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/forms.h"
-#include "shell/places.h"
+#include "core/forms.h"
+#include "core/places.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/game.h"
 #include "records/rank_graph.h"
-#include "shell/game.h"
 
 namespace {
 

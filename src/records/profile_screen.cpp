@@ -1,24 +1,23 @@
 #include "records/profile_screen.h"
 
 #include "board/picture_files.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
-#include "play/sound_effects.h"
 #include "records/history_screen.h"
 #include "records/player_stats.h"
 #include "records/profile_lists.h"
 #include "records/rank_graph.h"
 #include "records/record_screens.h"
 #include "records/scores_screen.h"
-#include "shell/game.h"
 #include "shell/screen_events.h"
 
 namespace {
 
-constexpr int kProfilePicture = 82, kGraphPicture = 83;
-
 bool ValidType(int type) {
-  return type >= 1 && type <= 3;
+  return type >= 1 && type <= kGameTypes;
 }
 
 void SetTypeRadios(Game& g) {
@@ -68,8 +67,8 @@ void LeaveForOtherScreen(Game& g) {
 }  // namespace
 
 void LoadProfilePictures(Game& g) {
-  g.frmMain.picProfile.SetPicture(LoadPictureFile(g, kProfilePicture));
-  g.frmMain.picGraph.SetPicture(LoadPictureFile(g, kGraphPicture));
+  g.frmMain.picProfile.SetPicture(LoadPictureFile(g, picture_file::kProfileScreen));
+  g.frmMain.picGraph.SetPicture(LoadPictureFile(g, picture_file::kGraphPicture));
 }
 
 void FreeProfilePictures(Game& g) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/layout_catalogue.h"
-#include "play/sound_effects.h"
+#include "core/game.h"
+#include "core/places.h"
+#include "core/sound_effects.h"
 #include "records/profile_lists.h"
-#include "shell/game.h"
-#include "shell/places.h"
 
 namespace {
 

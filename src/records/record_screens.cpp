@@ -1,19 +1,16 @@
 #include "records/record_screens.h"
 
 #include "board/picture_files.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
 #include "play/agility_clock.h"
 #include "records/date_stamp.h"
-#include "shell/game.h"
 
-namespace {
-
-constexpr int kHistoryPicture = 80, kScoresPicture = 81, kLayoutButtons = 88;
-
-}  // namespace
+namespace {}  // namespace
 
 void LoadScoresPictures(Game& g) {
-  g.frmMain.picScores.SetPicture(LoadPictureFile(g, kScoresPicture));
-  g.frmClips.clpButtons.SetPicture(LoadPictureFile(g, kLayoutButtons));
+  g.frmMain.picScores.SetPicture(LoadPictureFile(g, picture_file::kScoresScreen));
+  g.frmClips.clpButtons.SetPicture(LoadPictureFile(g, picture_file::kLayoutButtons));
 }
 
 void FreeScoresPictures(Game& g) {
@@ -22,7 +19,7 @@ void FreeScoresPictures(Game& g) {
 }
 
 void LoadHistoryPicture(Game& g) {
-  g.frmMain.picHistory.SetPicture(LoadPictureFile(g, kHistoryPicture));
+  g.frmMain.picHistory.SetPicture(LoadPictureFile(g, picture_file::kHistoryScreen));
 }
 
 void FreeHistoryPicture(Game& g) {
@@ -39,5 +36,5 @@ ShownDate ShowDate(std::string_view date, const std::array<std::string, 13>& mon
 }
 
 void ResumeAgilityAfterScreen(Game& g) {
-  if (g.play.GameInProgress == 1 && g.shell.GameType == 2) SetAgilityTimers(g, 1);
+  if (g.play.GameInProgress == 1 && g.shell.GameType == kAgility) SetAgilityTimers(g, 1);
 }

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <span>
 
+#include "core/score_table.h"
 #include "records/field_codec.h"
-#include "records/score_table.h"
 
 inline constexpr std::size_t kScoreRecordBytes = 22;
 inline constexpr std::size_t kScoresFileBytes =

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "board/layout_catalogue.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
-#include "play/sound_effects.h"
 #include "records/history_screen.h"
 #include "records/profile_screen.h"
 #include "records/record_screens.h"
-#include "shell/game.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool ValidLayout(int layout) {
   return layout >= 1 && layout <= kLayoutCount;
 }
 bool ValidGameType(int type) {
-  return type >= 1 && type <= 3;
+  return type >= 1 && type <= kGameTypes;
 }
 
 const std::string& LayoutTitle(const Game& g, int layout) {

@@ -1,7 +1,8 @@
 #include "shell/display_mode.h"
 
+#include "core/game.h"
+#include "core/game_numbers.h"
 #include "play/agility_clock.h"
-#include "shell/game.h"
 
 void BindDisplayLibrary(Game&, ui::Form&) {
   // The display library of the original design needed a device context and a
@@ -13,7 +14,9 @@ void SetGameDisplayMode(Game& g, ui::Form& w) {
   w.SetWindowState(ui::WindowState::kMaximized);
 }
 
-void RestoreDesktopDisplayMode(Game& g) { g.platform.RestoreDesktopDisplayMode(); }
+void RestoreDesktopDisplayMode(Game& g) {
+  g.platform.RestoreDesktopDisplayMode();
+}
 
 namespace {
 
@@ -46,10 +49,12 @@ void frmMain_Form_Resize(Game& g) {
   g.shell.Minimized = 0;
   SetGameDisplayMode(g, g.frmMain);
   g.app.DoEvents();
-  if (g.shell.GameType == 2) SetAgilityTimers(g, 1);
+  if (g.shell.GameType == kAgility) SetAgilityTimers(g, 1);
 }
 
-void frmMain_Form_QueryUnload(Game& g) { ExitProgram(g); }
+void frmMain_Form_QueryUnload(Game& g) {
+  ExitProgram(g);
+}
 
 void ExitProgram(Game& g) {
   RestoreDesktopDisplayMode(g);

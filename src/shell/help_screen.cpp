@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "board/picture_files.h"
+#include "core/forms.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/places.h"
 #include "play/agility_clock.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
 #include "shell/display_mode.h"
-#include "shell/forms.h"
-#include "shell/game.h"
-#include "shell/places.h"
 #include "shell/screen_events.h"
 
 namespace {
@@ -29,7 +30,7 @@ void FrameTab(FrmMain& m, int tab) {
 }
 
 void ShowHelpPage(Game& g, int page) {
-  g.frmMain.picHelp.SetPicture(LoadPictureFile(g, kFirstHelpPicture + page - 1));
+  g.frmMain.picHelp.SetPicture(LoadPictureFile(g, picture_file::kFirstHelpPage + page - 1));
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ void frmMain_imgBackToGame_MouseUp(Game& g, int Button, int, int, int) {
   auto& m = g.frmMain;
   if (!ImageButtonUp(g, m.imgBackToGame, Button)) return;
   m.picHelp.SetVisible(false);
-  if (g.play.GameInProgress == 1 && g.shell.GameType == 2) SetAgilityTimers(g, 1);
+  if (g.play.GameInProgress == 1 && g.shell.GameType == kAgility) SetAgilityTimers(g, 1);
   g.app.DoEvents();
   FreeHelpPicture(g);
 }

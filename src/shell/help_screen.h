@@ -7,7 +7,6 @@ struct Game;
 // The web page the credits page links to.
 inline constexpr const char* kHelpLinkAddress = "https://example.org/quendric-mahjongg";
 // Help page p (1..4) is screen picture 70 + p.
-inline constexpr int kFirstHelpPicture = 71;
 inline constexpr int kHelpPages = 4;
 inline constexpr int kUninstallTab = 5;
 

@@ -4,18 +4,17 @@
 
 #include "board/layout_catalogue.h"
 #include "board/picture_files.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
 #include "play/agility_clock.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
-#include "shell/game.h"
+#include "shell/layout_screen.h"
 #include "shell/random_layout.h"
 #include "shell/screen_events.h"
 
 namespace {
 
-constexpr int kAgility = 2;
-constexpr int kLayoutsPicture = 84;
-constexpr int kFirstSheet = 61;  // the sheet of group g is file 61 + g
 constexpr int kGroups = 10;
 constexpr int kThumbsPerGroup = 12;
 
@@ -25,27 +24,13 @@ void ShowGroupSheet(Game& g, int group) {
   g.shell.ThumbGroup = group;
   m.imgButChooseLayout.SetPicture(g.frmClips.imgChooseLayout[1]);
   m.imgButRandomLayout.SetPicture(g.frmClips.imgRandomLayout[0]);
-  m.picThumbs.SetPicture(LoadPictureFile(g, kFirstSheet + group));
+  m.picThumbs.SetPicture(LoadPictureFile(g, picture_file::kFirstThumbSheet + group));
   for (int i = 0; i < kGroups; ++i) SetGroupLight(g, i, false);
   SetGroupLight(g, group, true);
   m.picThumbs.SetVisible(true);
 }
 
 }  // namespace
-
-void LoadLayoutsPicture(Game& g) {
-  g.frmMain.picLayouts.SetPicture(LoadPictureFile(g, kLayoutsPicture));
-}
-
-void FreeLayoutsPictures(Game& g) {
-  g.frmMain.picLayouts.SetPicture({});
-  g.frmMain.picThumbs.SetPicture({});
-}
-
-void SetGroupLight(Game& g, int group, bool lit) {
-  const auto& strip = lit ? g.frmClips.clpButGroupOn : g.frmClips.clpButGroupOff;
-  g.frmMain.imgButGroups[group].SetPicture(strip.Cell(group));
-}
 
 void frmMain_imgButLayout_MouseDown(Game& g, int Button, int, int, int) {
   auto& m = g.frmMain;

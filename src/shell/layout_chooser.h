@@ -4,13 +4,6 @@
 
 struct Game;
 
-// The chooser's own picture into picLayouts; released with the sheet.
-void LoadLayoutsPicture(Game& g);
-void FreeLayoutsPictures(Game& g);
-
-// Group button `group` (0..9) lit or unlit.
-void SetGroupLight(Game& g, int group, bool lit);
-
 void frmMain_imgButLayout_MouseDown(Game& g, int Button, int Shift, int X, int Y);
 void frmMain_imgButLayout_MouseUp(Game& g, int Button, int Shift, int X, int Y);
 void frmMain_imgButChooseLayout_MouseDown(Game& g, int Button, int Shift, int X, int Y);

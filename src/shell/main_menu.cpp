@@ -1,17 +1,20 @@
 #include "shell/main_menu.h"
 
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
 #include "play/agility_clock.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
 #include "records/history.h"
 #include "shell/display_mode.h"
-#include "shell/game.h"
 #include "shell/music.h"
 #include "shell/options_file.h"
 
 namespace {
 
-bool AgilityRunning(const Game& g) { return g.play.GameInProgress == 1 && g.shell.GameType == 2; }
+bool AgilityRunning(const Game& g) {
+  return g.play.GameInProgress == 1 && g.shell.GameType == kAgility;
+}
 
 }  // namespace
 

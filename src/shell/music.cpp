@@ -1,8 +1,8 @@
 #include "shell/music.h"
 
+#include "core/game.h"
+#include "core/two_digits.h"
 #include "platform/files.h"
-#include "shell/game.h"
-#include "shell/two_digits.h"
 
 std::filesystem::path MusicFile(const Game& g, int track) {
   return platform::GamePathForWriting(g.platform.ProgramFolder(),

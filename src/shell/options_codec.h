@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/shell_state.h"
 #include "records/field_codec.h"
-#include "shell/shell_state.h"
 
 inline constexpr std::size_t kOptionsFileBytes = 492;
 inline constexpr std::size_t kProfilePlayersOffset = 60;

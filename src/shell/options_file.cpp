@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "core/game.h"
 #include "records/player_files.h"
-#include "shell/game.h"
 #include "shell/options_codec.h"
 
 namespace {

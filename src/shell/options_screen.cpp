@@ -4,19 +4,18 @@
 
 #include "board/picture_files.h"
 #include "board/tile_pictures.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
 #include "play/agility_clock.h"
 #include "play/game_panel.h"
-#include "play/image_button.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
 #include "shell/music.h"
 #include "shell/screen_events.h"
 #include "shell/set_choosers.h"
 
 namespace {
 
-constexpr int kScreenPicture = 76, kTileSetStrip = 77, kBackgroundStrip = 78, kWisdomSample = 79;
-constexpr int kBackNames = 86, kTileNames = 87, kLetterTiles = 89, kFirstTileSetFile = 37;
 constexpr int kTileSetRows = 9, kTileSetColumns = 12;
 
 int ModeOf(int cycle, int random) {
@@ -24,7 +23,7 @@ int ModeOf(int cycle, int random) {
 }
 
 bool AgilityRunning(const Game& g) {
-  return g.play.GameInProgress == 1 && g.shell.GameType == 2;
+  return g.play.GameInProgress == 1 && g.shell.GameType == kAgility;
 }
 
 // The Wisdom letter sample and its title bar cover the tile-set section.
@@ -73,12 +72,12 @@ void CopyPendingToActive(ShellState& s) {
 
 void LoadOptionsPictures(Game& g) {
   auto& m = g.frmMain;
-  m.picOptions.SetPicture(LoadPictureFile(g, kScreenPicture));
-  m.lblOptionsTileSet.SetPicture(LoadPictureFile(g, kTileSetStrip));
-  m.imgTileSetSample.SetPicture(LoadPictureFile(g, kBackgroundStrip));
-  m.picWisdomSample.SetPicture(LoadPictureFile(g, kWisdomSample));
-  g.frmClips.clpBackName.SetPicture(LoadPictureFile(g, kBackNames));
-  g.frmClips.clpTileName.SetPicture(LoadPictureFile(g, kTileNames));
+  m.picOptions.SetPicture(LoadPictureFile(g, picture_file::kOptionsScreen));
+  m.lblOptionsTileSet.SetPicture(LoadPictureFile(g, picture_file::kTileSetStrip));
+  m.imgTileSetSample.SetPicture(LoadPictureFile(g, picture_file::kBackgroundStrip));
+  m.picWisdomSample.SetPicture(LoadPictureFile(g, picture_file::kWisdomSample));
+  g.frmClips.clpBackName.SetPicture(LoadPictureFile(g, picture_file::kBackgroundNames));
+  g.frmClips.clpTileName.SetPicture(LoadPictureFile(g, picture_file::kTileSetNames));
 }
 
 void FreeOptionsPictures(Game& g) {
@@ -117,13 +116,13 @@ void FillOptionsScreen(Game& g) {
   m.imgOptMusic.SetPicture(clips.imgOption[s.MusicOn == 1]);
   m.imgOptSoundFX.SetPicture(clips.imgOption[s.SoundFX == 1]);
   MoveTileSetFrame(g, s.TileSet);
-  m.imgSingleTile.SetPicture(s.GameType == 3 ? clips.imgWisdomTile
-                                             : clips.clpTileSample.Cell(s.TileSet - 1));
+  m.imgSingleTile.SetPicture(s.GameType == kWisdom ? clips.imgWisdomTile
+                                                   : clips.clpTileSample.Cell(s.TileSet - 1));
   // Only the screen: the pending cycle fields keep the next set to load.
   ShowTileSetMode(g, ModeOf(s.TileSetCycle, s.TileSetRandom), s.TileSet);
   ShowBackgroundMode(g, ModeOf(s.BackgroundCycle, s.BackgroundRandom), s.Background);
   MoveBackgroundFrame(g, s.Background);
-  ShowWisdomSample(g, s.GameType == 3);
+  ShowWisdomSample(g, s.GameType == kWisdom);
 }
 
 void frmMain_imgMenuOptions_MouseDown(Game& g, int Button, int, int, int) {
@@ -206,7 +205,8 @@ void frmMain_imgButOptionsAccept_MouseUp(Game& g, int Button, int, int, int) {
   if (!ImageButtonUp(g, m.imgButOptionsAccept, Button)) return;
   const bool fixed_set = s.OptTileSetCycle == 0 && s.OptTileSetRandom == 0;
   RestoreTileStripShape(g);
-  if (s.OptGameType != 3 && fixed_set) LoadTileSetStrip(g, kFirstTileSetFile - 1 + s.OptTileSet);
+  if (s.OptGameType != kWisdom && fixed_set)
+    LoadTileSetStrip(g, picture_file::kFirstTileSet - 1 + s.OptTileSet);
   if (g.play.GameInProgress == 1 && fixed_set) RepaintBoardTiles(g);
   if (s.OptBackground != s.Background) LoadBoardBackground(g, s.OptBackground);
   CopyPendingToActive(s);
@@ -219,8 +219,8 @@ void frmMain_imgButOptionsAccept_MouseUp(Game& g, int Button, int, int, int) {
   if (AgilityRunning(g)) SetAgilityTimers(g, 1);
   FreeOptionsPictures(g);
   g.app.DoEvents();
-  if (s.GameType == 3) {
-    LoadTileSetStrip(g, kLetterTiles);
+  if (s.GameType == kWisdom) {
+    LoadTileSetStrip(g, picture_file::kLetterTiles);
     g.app.DoEvents();
   }
   m.lblOptionsNote.SetCaption("");
@@ -231,7 +231,8 @@ void frmMain_imgButOptionsCancel_MouseUp(Game& g, int Button, int, int, int) {
   auto& s = g.shell;
   if (!ImageButtonUp(g, m.imgButOptionsCancel, Button)) return;
   s.OptTileSet = s.TileSet;
-  LoadTileSetStrip(g, s.GameType == 3 ? kLetterTiles : kFirstTileSetFile - 1 + s.TileSet);
+  LoadTileSetStrip(g, s.GameType == kWisdom ? picture_file::kLetterTiles
+                                            : picture_file::kFirstTileSet - 1 + s.TileSet);
   RestoreTileStripShape(g);
   m.picOptions.SetVisible(false);
   if (AgilityRunning(g)) SetAgilityTimers(g, 1);

@@ -3,8 +3,8 @@
 // so the samples and the title bars cover the radios and strips beneath them.
 #include <memory>
 
-#include "shell/forms.h"
-#include "shell/places.h"
+#include "core/forms.h"
+#include "core/places.h"
 
 namespace {
 

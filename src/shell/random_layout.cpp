@@ -1,9 +1,9 @@
 #include "shell/random_layout.h"
 
-#include "play/image_button.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
-#include "shell/layout_chooser.h"
+#include "core/game.h"
+#include "core/image_button.h"
+#include "core/sound_effects.h"
+#include "shell/layout_screen.h"
 
 namespace {
 

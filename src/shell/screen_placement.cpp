@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "shell/game.h"
-#include "shell/places.h"
-#include "shell/startup_tables.h"
+#include "core/game.h"
+#include "core/places.h"
+#include "core/startup_tables.h"
 
 namespace {
 

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "board/picture_files.h"
-#include "play/sound_effects.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/places.h"
+#include "core/sound_effects.h"
 #include "shell/options_screen.h"
-#include "shell/places.h"
 
 namespace {
 
 namespace os = places::options_screen;
 
-constexpr int kTileSets = 24, kBackgrounds = 36, kPerRow = 12;
+constexpr int kPerRow = 12;
 constexpr int kTileCycleCell = 24, kTileRandomCell = 25;
 constexpr int kBackCycleCell = 36, kBackRandomCell = 37;
 

@@ -4,8 +4,12 @@
 
 #include "board/deal.h"
 #include "board/layout_catalogue.h"
+#include "board/layout_loader.h"
 #include "board/picture_files.h"
 #include "board/random.h"
+#include "core/game.h"
+#include "core/game_numbers.h"
+#include "core/places.h"
 #include "dictionary/dictionary_command.h"
 #include "largefont/large_font.h"
 #include "play/game_panel.h"
@@ -14,10 +18,8 @@
 #include "records/high_scores.h"
 #include "records/history.h"
 #include "shell/display_mode.h"
-#include "shell/game.h"
 #include "shell/music.h"
 #include "shell/options_file.h"
-#include "shell/places.h"
 #include "shell/screen_placement.h"
 
 void frmSplash_Form_Load(Game& g) {
@@ -102,39 +104,39 @@ void CreateTileImages(Game& g) {
 
 bool InitProgram(Game& g) {
   auto& s = g.shell;
-  SeedRandom(g);                                   // 1
-  s.MusicExt = ".dat";                             // 2
-  LoadScoresFile(g);                               // 3
-  LoadHistoryFile(g);                              // 4
-  g.play.AgilityClock = 7500;                      // 5
+  SeedRandom(g);                      // 1
+  s.MusicExt = ".dat";                // 2
+  LoadScoresFile(g);                  // 3
+  LoadHistoryFile(g);                 // 4
+  g.play.AgilityClock = kStartClock;  // 5
   ShowLedDigits(g, g.play.AgilityClock);
-  LoadOptionsFile(g);                              // 6
-  ApplyStartupDefaults(g);                         // 7
-  InitLayoutNames(g);                              // 8
-  if (!LoadLayoutData(g)) return false;            // 9
-  InitScreensAndTables(g);                         // 10
-  CreateTileImages(g);                             // 11
-  InitTileFaces(g);                                // 12
-  ShowNote(g, 4);                                  // 13
-  DisableGameButtons(g, 1);                        // 14
-  g.frmMain.SetCaption("Quendric Mahjongg 1.1");   // 15
-  const std::string layout_name =                  // 16
-      s.RandomLayoutOpt >= 1 ? "Random"
+  LoadOptionsFile(g);                             // 6
+  ApplyStartupDefaults(g);                        // 7
+  InitLayoutNames(g);                             // 8
+  if (!LoadLayoutData(g)) return false;           // 9
+  InitScreensAndTables(g);                        // 10
+  CreateTileImages(g);                            // 11
+  InitTileFaces(g);                               // 12
+  ShowNote(g, kNoteClickStart);                   // 13
+  DisableGameButtons(g, 1);                       // 14
+  g.frmMain.SetCaption("Quendric Mahjongg 1.1");  // 15
+  const std::string layout_name =                 // 16
+      s.RandomLayoutOpt >= 1                     ? "Random"
       : (s.CurLayout >= 1 && s.CurLayout <= 120) ? g.board.LayoutName[s.CurLayout]
                                                  : "";
   SetLabelPair(g.frmMain.lblLayoutMain, layout_name);
-  g.records.ScoresGameType = s.GameType;           // 17
+  g.records.ScoresGameType = s.GameType;  // 17
   g.records.ProfileGameType = s.GameType;
   g.records.HistoryGameType = s.GameType;
-  ShowGamePanel(g);                                // 18
+  ShowGamePanel(g);  // 18
   // 19, 20. A cycle or random mode leaves the fixed choice at 0 (or a damaged
   // file left it out of range): the first set and background stand in until
   // the first deal picks its own.
   LoadTileSetStrip(g, 36 + (s.TileSet >= 1 && s.TileSet <= 24 ? s.TileSet : 1));
   LoadBoardBackground(g, s.Background >= 1 && s.Background <= 36 ? s.Background : 1);
-  if (s.GameType == 3) LoadTileSetStrip(g, 89);    // 21
-  OpenWordIndex(g);                                // 22
-  if (s.MusicOn == 1) {                            // 23
+  if (s.GameType == kWisdom) LoadTileSetStrip(g, picture_file::kLetterTiles);  // 21
+  OpenWordIndex(g);                                                            // 22
+  if (s.MusicOn == 1) {                                                        // 23
     StartMusic(g);
   } else {
     s.MusicPlaying = 0;

@@ -10,7 +10,7 @@
 
 #include "board/board_fixture.h"
 #include "board/random.h"
-#include "board/random_generator.h"
+#include "core/random_generator.h"
 
 namespace {
 

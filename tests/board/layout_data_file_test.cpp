@@ -8,6 +8,7 @@
 
 #include "board/builtin_layouts.h"
 #include "board/layout_catalogue.h"
+#include "board/layout_loader.h"
 #include "board/layout_positions.h"
 #include "board/layout_validate.h"
 #include "layout_fixtures.h"

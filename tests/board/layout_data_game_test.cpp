@@ -4,8 +4,9 @@
 #include <string>
 
 #include "board/layout_catalogue.h"
+#include "board/layout_loader.h"
+#include "core/game.h"
 #include "platform/fake_platform.h"
-#include "shell/game.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
 

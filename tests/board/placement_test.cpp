@@ -9,6 +9,7 @@
 
 #include "board/board_fixture.h"
 #include "board/builtin_layouts.h"
+#include "board/layout_loader.h"
 #include "board/layout_positions.h"
 #include "board/tile_tag.h"
 

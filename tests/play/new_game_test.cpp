@@ -5,11 +5,11 @@
 #include <map>
 #include <random>
 
+#include "core/two_digits.h"
 #include "platform/files.h"
 #include "play/end_of_game.h"
 #include "play/notes.h"
 #include "play/pair_peek.h"
-#include "shell/two_digits.h"
 #include "support/tile_board.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "play/sound_effects.h"
+#include "core/sound_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/startup_tables.h"
 #include "records/player_stats.h"
 #include "records/profile_lists.h"
 #include "records/rank_graph.h"
-#include "shell/startup_tables.h"
 
 namespace {
 

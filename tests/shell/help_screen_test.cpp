@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "core/places.h"
 #include "platform/files.h"
-#include "shell/places.h"
 #include "support/tile_board.h"
 
 namespace {

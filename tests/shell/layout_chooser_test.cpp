@@ -3,7 +3,7 @@
 // button during a game.
 #include <gtest/gtest.h>
 
-#include "shell/places.h"
+#include "core/places.h"
 #include "shell/random_layout.h"
 #include "support/game_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/startup_tables.h"
+#include "core/startup_tables.h"
 
 #include <gtest/gtest.h>
 

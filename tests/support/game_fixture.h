@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/game.h"
 #include "platform/fake_platform.h"
-#include "shell/game.h"
 #include "shell/startup.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
@@ -22,10 +22,10 @@ class GameFixture {
 
   static void LinkGeneratedData(const std::filesystem::path& folder) {
     const std::filesystem::path src = GAME_DIR;
-    for (const char* name : {"DATA", "art", "TOVREK10.DAT", "tovrek10-ndx", "kqdata01.DAT",
-                             "kqdata02.DAT", "kqdata03.DAT", "kqdata04.DAT", "kqdata05.DAT",
-                             "kqdata06.DAT", "kqdata07.DAT", "kqdata08.DAT", "kqdata09.DAT",
-                             "kqdata10.DAT"}) {
+    for (const char* name :
+         {"DATA", "art", "TOVREK10.DAT", "tovrek10-ndx", "kqdata01.DAT", "kqdata02.DAT",
+          "kqdata03.DAT", "kqdata04.DAT", "kqdata05.DAT", "kqdata06.DAT", "kqdata07.DAT",
+          "kqdata08.DAT", "kqdata09.DAT", "kqdata10.DAT"}) {
       std::error_code ec;
       if (std::filesystem::exists(src / name, ec)) {
         std::filesystem::create_symlink(src / name, folder / name, ec);
@@ -39,9 +39,7 @@ class GameFixture {
     app.AdvanceTime(8500);
   }
 
-  void Click(int x, int y, int button = ui::kLeftButton) {
-    app.InjectClick(x, y, button);
-  }
+  void Click(int x, int y, int button = ui::kLeftButton) { app.InjectClick(x, y, button); }
   // Clicks the middle of a control, wherever it stands on the window.
   void ClickOn(const ui::Control& c, int button = ui::kLeftButton) {
     app.InjectClick(c.ScreenLeft() + c.Width() / 2, c.ScreenTop() + c.Height() / 2, button);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "asset_step.h"
+#include "core/game_numbers.h"
 
 namespace art {
 

@@ -17,7 +17,7 @@ bool MakeBackgrounds(const assetgen::AssetContext& ctx) {
   std::atomic<bool> ok{true};
   ParallelFor(int(styles.size()), [&](int i) {
     pictures[i] = DrawBackground(styles[i], i + 1);
-    if (!SavePng(pictures[i], PictureFile(ctx, i + 1))) ok = false;
+    if (!SavePng(pictures[i], PictureFile(ctx, picture_file::kFirstBackground + i))) ok = false;
   });
 
   // 12 thumbnails a row, background 12 r + c + 1 at column c, row r.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/places.h"
 #include "paint.h"
-#include "shell/places.h"
 
 namespace art {
 

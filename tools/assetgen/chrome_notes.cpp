@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chrome.h"
+#include "core/game_numbers.h"
 
 namespace art {
 
@@ -15,27 +16,26 @@ namespace {
 constexpr int kNoteW = places::main_window::picNote.width;   // 115
 constexpr int kNoteH = places::main_window::picNote.height;  // 48
 
-struct Note {
-  const char* line1;
-  const char* line2;  // empty: one line
+// How each note of the strip is drawn; its text comes from the game's note table.
+struct NoteLook {
   bool red;
   enum Extra { kNone, kCount, kBonus } extra;
 };
 
-constexpr std::array<Note, 13> kNotes = {{
-    {"PAIR DOES", "NOT MATCH", true, Note::kNone},
-    {"TILE IS", "BLOCKED", true, Note::kNone},
-    {"ALL TILES", "UNDONE", true, Note::kNone},
-    {"GAME OVER", "", false, Note::kNone},
-    {"CLICK START", "TO BEGIN", false, Note::kNone},
-    {"CLICK ON", "ANY TILE", false, Note::kNone},
-    {"MOVES", "LEFT", false, Note::kCount},
-    {"SAME PAIR", "BONUS!", false, Note::kBonus},
-    {"YOU WON!", "BONUS!", false, Note::kBonus},
-    {"3 LETTERS", "MINIMUM", true, Note::kNone},
-    {"WORD NOT", "ACCEPTED", true, Note::kNone},
-    {"LAST WORD", "SCORED", false, Note::kBonus},
-    {"YOU WON!", "", false, Note::kNone},
+constexpr std::array<NoteLook, kNoteCount> kNoteLooks = {{
+    {true, NoteLook::kNone},    // pair does not match
+    {true, NoteLook::kNone},    // tile is blocked
+    {true, NoteLook::kNone},    // all tiles undone
+    {false, NoteLook::kNone},   // game over
+    {false, NoteLook::kNone},   // click start to begin
+    {false, NoteLook::kNone},   // click on any tile
+    {false, NoteLook::kCount},  // moves left
+    {false, NoteLook::kBonus},  // same pair bonus
+    {false, NoteLook::kBonus},  // you won, bonus
+    {true, NoteLook::kNone},    // 3 letters minimum
+    {true, NoteLook::kNone},    // word not accepted
+    {false, NoteLook::kBonus},  // last word scored
+    {false, NoteLook::kNone},   // you won
 }};
 
 // The box that frames the two blue digits; its inside stays black like the digit cells.
@@ -46,30 +46,30 @@ constexpr Place kCountBox{np::imgBlueDigitA.left - 3, np::imgBlueDigitA.top - 3,
 constexpr Place kBonusBox{np::lblBonus0.left - 3, np::lblBonus0.top - 2, np::lblBonus0.width + 6,
                           np::lblBonus0.height + 4};
 
-Surface DrawNote(const Note& n) {
+Surface DrawNote(const NoteText& text, const NoteLook& n) {
+  const std::string line1(text.line1), line2(text.line2);
   Surface s(kNoteW, kNoteH, 0xFF000000u);
   Argb ink = n.red ? kNoteRed : kNoteBlue;
   StrokeRoundRect(s, 0.5, 0.5, kNoteW - 1, kNoteH - 1, 4, 1, WithAlpha(ink, 0.28));
   double left = 4, right = kNoteW - 4;
-  if (n.extra == Note::kCount) {
+  if (n.extra == NoteLook::kCount) {
     StrokeRoundRect(s, kCountBox.left, kCountBox.top, kCountBox.width, kCountBox.height, 3, 1.4,
                     ink);
     right = kCountBox.left - 2;
-  } else if (n.extra == Note::kBonus) {
+  } else if (n.extra == NoteLook::kBonus) {
     StrokeRoundRect(s, kBonusBox.left, kBonusBox.top, kBonusBox.width, kBonusBox.height, 3, 1,
                     WithAlpha(ink, 0.55));
     right = kBonusBox.left - 2;
   }
   double cx = (left + right) / 2, width = right - left;
   TextStyle st{Font::kDisplayBold, 0, ink};
-  if (!*n.line2) {
-    st.px = FitPx(n.line1, st.font, 19, int(width));
-    TextCentered(s, n.line1, st, cx, kNoteH / 2.0);
+  if (line2.empty()) {
+    st.px = FitPx(line1, st.font, 19, int(width));
+    TextCentered(s, line1, st, cx, kNoteH / 2.0);
   } else {
-    st.px =
-        std::min(FitPx(n.line1, st.font, 15, int(width)), FitPx(n.line2, st.font, 15, int(width)));
-    TextCentered(s, n.line1, st, cx, kNoteH / 2.0 - 8.5);
-    TextCentered(s, n.line2, st, cx, kNoteH / 2.0 + 8.5);
+    st.px = std::min(FitPx(line1, st.font, 15, int(width)), FitPx(line2, st.font, 15, int(width)));
+    TextCentered(s, line1, st, cx, kNoteH / 2.0 - 8.5);
+    TextCentered(s, line2, st, cx, kNoteH / 2.0 + 8.5);
   }
   return s;
 }
@@ -121,7 +121,8 @@ Surface BlueDigit(int w, int digit) {  // -1: blank
 
 void DrawNotesAndDigits(Pictures& out) {
   Surface notes(kNoteW, kNoteH * 13, 0);
-  for (int n = 0; n < 13; ++n) Blit(notes, DrawNote(kNotes[n]), 0, n * kNoteH);
+  for (int n = 0; n < kNoteCount; ++n)
+    Blit(notes, DrawNote(kNoteTexts[size_t(n)], kNoteLooks[size_t(n)]), 0, n * kNoteH);
   out.push_back({"clpNotes", std::move(notes)});
 
   const auto& cell = places::agility_panel::imgLED[0];

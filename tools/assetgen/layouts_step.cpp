@@ -14,6 +14,7 @@
 #include "asset_step.h"
 #include "board/builtin_layouts.h"
 #include "board/layout_catalogue.h"
+#include "board/layout_loader.h"
 #include "board/layout_positions.h"
 #include "board/layout_text.h"
 #include "board/layout_validate.h"

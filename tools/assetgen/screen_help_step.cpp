@@ -252,7 +252,7 @@ bool MakeHelpScreen(const assetgen::AssetContext& ctx) {
       ok = false;
     }
     if (p == kHelpPages) Credits(page);
-    ok = SavePng(page, PictureFile(ctx, kFirstHelpPicture + p - 1)) && ok;
+    ok = SavePng(page, PictureFile(ctx, picture_file::kFirstHelpPage + p - 1)) && ok;
     pages.push_back({"picHelp" + std::to_string(p), std::move(page)});
   }
   for (const auto& b : buttons) ok = SavePng(b.picture, ControlPicture(ctx, b.name)) && ok;

@@ -15,7 +15,6 @@ using namespace colours;
 namespace lc = places::layout_chooser;
 using places::Place;
 
-constexpr int kLayoutsPicture = 84;
 constexpr std::array<const char*, 6> kModeCaptions = {"ANY LAYOUT",       "72-TILE LAYOUTS",
                                                       "144-TILE LAYOUTS", "216-TILE LAYOUTS",
                                                       "288-TILE LAYOUTS", "MARKED GROUPS ONLY"};
@@ -66,7 +65,7 @@ Surface LayoutsScreen() {
 bool MakeLayoutsScreen(const assetgen::AssetContext& ctx) {
   Surface screen = LayoutsScreen();
   Surface ok = PaintButton(screen, lc::imgRandomOk, "OK", Tone::kJade, false);
-  bool saved = SavePng(screen, PictureFile(ctx, kLayoutsPicture));
+  bool saved = SavePng(screen, PictureFile(ctx, picture_file::kLayoutsScreen));
   saved = SavePng(ok, ControlPicture(ctx, "imgRandomOk")) && saved;
   return saved;
 }

@@ -146,8 +146,12 @@ bool MakeOptionsScreen(const assetgen::AssetContext& ctx) {
 
   bool ok = true;
   const std::pair<int, const Surface*> files[] = {
-      {76, &screen},  {77, &tile_strip},      {78, &back_strip},
-      {79, &letters}, {86, &back_name_strip}, {87, &tile_name_strip},
+      {picture_file::kOptionsScreen, &screen},
+      {picture_file::kTileSetStrip, &tile_strip},
+      {picture_file::kBackgroundStrip, &back_strip},
+      {picture_file::kWisdomSample, &letters},
+      {picture_file::kBackgroundNames, &back_name_strip},
+      {picture_file::kTileSetNames, &tile_name_strip},
   };
   for (const auto& [number, picture] : files)
     ok = SavePng(*picture, PictureFile(ctx, number)) && ok;

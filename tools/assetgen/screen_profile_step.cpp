@@ -8,7 +8,7 @@
 #include "asset_step.h"
 #include "chrome.h"
 #include "contact_sheet.h"
-#include "shell/startup_tables.h"
+#include "core/startup_tables.h"
 
 namespace art {
 namespace {
@@ -147,7 +147,8 @@ bool MakeProfileScreen(const assetgen::AssetContext& ctx) {
     out.push_back({"imgOptLowScore" + std::to_string(k), std::move(mark)});
   }
   const Surface graph = GraphBackground();
-  bool ok = SavePng(s, PictureFile(ctx, 82)) && SavePng(graph, PictureFile(ctx, 83));
+  bool ok = SavePng(s, PictureFile(ctx, picture_file::kProfileScreen)) &&
+            SavePng(graph, PictureFile(ctx, picture_file::kGraphPicture));
   for (const auto& p : out) ok = SavePng(p.picture, ControlPicture(ctx, p.name)) && ok;
   WriteContactSheet({{"picProfile", s}, {"picGraph", graph}}, 1400, 0.75,
                     ctx.sheets_dir / "profile_screen.png");

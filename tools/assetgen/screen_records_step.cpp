@@ -166,8 +166,9 @@ bool MakeRecordScreens(const assetgen::AssetContext& ctx) {
   const Surface scores = ScoresScreen(buttons);
   const Surface history = HistoryScreen(buttons);
   const Surface layouts = LayoutButtons();
-  bool ok = SavePng(history, PictureFile(ctx, 80)) && SavePng(scores, PictureFile(ctx, 81)) &&
-            SavePng(layouts, PictureFile(ctx, 88));
+  bool ok = SavePng(history, PictureFile(ctx, picture_file::kHistoryScreen)) &&
+            SavePng(scores, PictureFile(ctx, picture_file::kScoresScreen)) &&
+            SavePng(layouts, PictureFile(ctx, picture_file::kLayoutButtons));
   for (const auto& b : buttons) ok = SavePng(b.picture, ControlPicture(ctx, b.name)) && ok;
   WriteContactSheet({{"picScores", scores}, {"picHistory", history}, {"clpButtons", layouts}}, 1400,
                     0.75, ctx.sheets_dir / "record_screens.png");

@@ -108,7 +108,7 @@ bool MakeThumbnails(const assetgen::AssetContext& ctx) {
   std::atomic<bool> ok{true};
   ParallelFor(10, [&](int g) {
     sheets[g] = Sheet(cat, g);
-    if (!SavePng(sheets[g], PictureFile(ctx, 61 + g))) ok = false;
+    if (!SavePng(sheets[g], PictureFile(ctx, picture_file::kFirstThumbSheet + g))) ok = false;
   });
   std::vector<SheetItem> items;
   for (int g = 0; g < 10; ++g) items.push_back({std::to_string(61 + g), sheets[g]});

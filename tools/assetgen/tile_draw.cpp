@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/startup_tables.h"
+#include "core/startup_tables.h"
 #include "tile_art.h"
 
 namespace art {

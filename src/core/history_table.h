@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/score_table.h"
+#include "core/score_table.h"
 
 inline constexpr int kHistoryEntries = 42;
 

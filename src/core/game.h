@@ -3,13 +3,13 @@
 // Game&; two Game objects never share anything.
 #pragma once
 
-#include "board/board_state.h"
-#include "dictionary/dic_state.h"
+#include "core/board_state.h"
+#include "core/dic_state.h"
+#include "core/forms.h"
+#include "core/play_state.h"
+#include "core/records_state.h"
+#include "core/shell_state.h"
 #include "platform/platform.h"
-#include "play/play_state.h"
-#include "records/records_state.h"
-#include "shell/forms.h"
-#include "shell/shell_state.h"
 #include "ui/application.h"
 
 struct Game {

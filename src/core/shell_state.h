@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "shell/startup_tables.h"
+#include "core/startup_tables.h"
 
 // The twelve settings, in the order of the options file and of the options
 // screen's pending copy.
@@ -55,9 +55,9 @@ struct ShellState : GameSettings, RememberedChoices, StartupTables {
 
   // The options screen: the pending copy of the twelve settings that it edits,
   // and 1 while the background strip shows its own thumbnails (0: a tile-set sample).
-  int OptGameType = 0, OptMusicOn = 0, OptSoundFX = 0, OptSpareSetting3 = 0,
-      OptSpareSetting4 = 0, OptSpareSetting5 = 0, OptTileSet = 0, OptTileSetCycle = 0,
-      OptTileSetRandom = 0, OptBackground = 0, OptBackgroundCycle = 0, OptBackgroundRandom = 0;
+  int OptGameType = 0, OptMusicOn = 0, OptSoundFX = 0, OptSpareSetting3 = 0, OptSpareSetting4 = 0,
+      OptSpareSetting5 = 0, OptTileSet = 0, OptTileSetCycle = 0, OptTileSetRandom = 0,
+      OptBackground = 0, OptBackgroundCycle = 0, OptBackgroundRandom = 0;
   int OptSampleDefault = 1;
 
   // The layout chooser: the group whose sheet shows, and 1 while the choose

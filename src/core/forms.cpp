@@ -1,9 +1,9 @@
-#include "shell/forms.h"
+#include "core/forms.h"
 
 #include <initializer_list>
 #include <memory>
 
-#include "shell/places.h"
+#include "core/places.h"
 
 namespace {
 

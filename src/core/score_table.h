@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "board/layout_catalogue.h"
+#include "core/game_numbers.h"
+#include "core/layout_tables.h"
 
 inline constexpr int kScorePlaces = 10;
-inline constexpr int kGameTypes = 3;
 
 // One place of a table.
 struct ScoreEntry {

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "board/board_grid.h"
-#include "board/layout_catalogue.h"
-#include "board/random_generator.h"
+#include "core/board_grid.h"
+#include "core/layout_tables.h"
+#include "core/random_generator.h"
 
 inline constexpr int kMaxTiles = 288;
 

@@ -1,4 +1,4 @@
-#include "board/random_generator.h"
+#include "core/random_generator.h"
 
 #include <chrono>
 #include <random>

@@ -1,12 +1,11 @@
-#include "shell/game.h"
-
 #include "board/picture_files.h"
+#include "core/form_art.h"
+#include "core/game.h"
 #include "play/play_events.h"
 #include "shell/display_mode.h"
-#include "shell/form_art.h"
 #include "shell/main_menu.h"
-#include "shell/screen_events.h"
 #include "shell/music.h"
+#include "shell/screen_events.h"
 #include "shell/startup.h"
 
 namespace {
@@ -43,4 +42,6 @@ Game::Game(platform::Platform& p, ui::Application& a)
   WireHelpScreenEvents(*this);
 }
 
-Game::~Game() { platform.SetMusicStateHandler(nullptr); }
+Game::~Game() {
+  platform.SetMusicStateHandler(nullptr);
+}

@@ -1,8 +1,8 @@
-#include "shell/form_art.h"
+#include "core/form_art.h"
 
 #include <iostream>
 
-#include "shell/game.h"
+#include "core/game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "play/image_button.h"
+#include "core/image_button.h"
 
-#include "shell/game.h"
+#include "core/game.h"
 
 void ImageButtonDown(Game& g, ui::Image& button, int Button) {
   if (Button != ui::kLeftButton) return;

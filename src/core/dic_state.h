@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/word_index_file.h"
+#include "core/word_index_record.h"
 
 struct DicState {
   // The open step has run and an index is open.

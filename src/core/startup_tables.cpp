@@ -1,6 +1,6 @@
-#include "shell/startup_tables.h"
+#include "core/startup_tables.h"
 
-#include "board/layout_catalogue.h"
+#include "core/layout_tables.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "play/sound_effects.h"
+#include "core/sound_effects.h"
 
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "core/game.h"
+#include "core/two_digits.h"
 #include "platform/files.h"
-#include "shell/game.h"
-#include "shell/two_digits.h"
 
 namespace {
 

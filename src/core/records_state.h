@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "records/history_table.h"
-#include "records/score_table.h"
+#include "core/history_table.h"
+#include "core/score_table.h"
 
 struct RecordsState {
   HighScoreTable HighScores = EmptyHighScores();

@@ -1,4 +1,4 @@
-#include "records/history_table.h"
+#include "core/history_table.h"
 
 HistoryTable EmptyHistory() {
   return HistoryTable(kGameTypes + 1);
