@@ -16,23 +16,29 @@ namespace {
 
 constexpr const char* kDataFileName = "TOVREK10.DAT";
 
-void ReportLoadFailure(const std::filesystem::path& file, const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\n", file.string().c_str(), reason.c_str());
+void ReportLoadFailure(const std::filesystem::path& file, const std::string& reason,
+                       std::string* why) {
+  const std::string line = file.string() + ": " + reason;
+  std::fprintf(stderr, "%s\n", line.c_str());
+  if (why) *why = line;
 }
 
 }  // namespace
 
-bool LoadLayoutDataFromFile(LayoutCatalogue& cat, const std::filesystem::path& file) {
+bool LoadLayoutDataFromFile(LayoutCatalogue& cat, const std::filesystem::path& file,
+                            std::string* why) {
   FillLayoutOffsets(cat);
   ClearLayoutData(cat);
   const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(file);
   if (!bytes) {
-    ReportLoadFailure(file, "layout data file missing or unreadable");
+    ReportLoadFailure(file, "layout data file missing or unreadable", why);
     return false;
   }
   if (bytes->size() != kLayoutDataFileBytes) {
-    ReportLoadFailure(file, "layout data file has " + std::to_string(bytes->size()) +
-                                " bytes instead of " + std::to_string(kLayoutDataFileBytes));
+    ReportLoadFailure(file,
+                      "layout data file has " + std::to_string(bytes->size()) +
+                          " bytes instead of " + std::to_string(kLayoutDataFileBytes),
+                      why);
     return false;
   }
   LayoutCatalogue read;
@@ -49,7 +55,7 @@ bool LoadLayoutDataFromFile(LayoutCatalogue& cat, const std::filesystem::path& f
     if (problems.size() > 1) {
       reason += " (and " + std::to_string(problems.size() - 1) + " more problems)";
     }
-    ReportLoadFailure(file, reason);
+    ReportLoadFailure(file, reason, why);
     return false;
   }
   cat.LayoutData72 = std::move(read.LayoutData72);
@@ -63,7 +69,7 @@ void InitLayoutNames(Game& g) {
   InitLayoutNames(static_cast<LayoutCatalogue&>(g.board));
 }
 
-bool LoadLayoutData(Game& g) {
+bool LoadLayoutData(Game& g, std::string* why) {
   LayoutCatalogue& cat = g.board;
   const std::filesystem::path folder = g.platform.ProgramFolder();
   const std::optional<std::filesystem::path> file =
@@ -71,8 +77,8 @@ bool LoadLayoutData(Game& g) {
   if (!file) {
     FillLayoutOffsets(cat);
     ClearLayoutData(cat);
-    ReportLoadFailure(folder / kDataFileName, "layout data file missing");
+    ReportLoadFailure(folder / kDataFileName, "layout data file missing", why);
     return false;
   }
-  return LoadLayoutDataFromFile(cat, *file);
+  return LoadLayoutDataFromFile(cat, *file, why);
 }

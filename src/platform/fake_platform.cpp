@@ -36,14 +36,15 @@ void FakePlatform::FinishMusic() {
 }
 
 bool FakePlatform::WriteFileAtomic(const std::filesystem::path& file,
-                                   std::span<const std::uint8_t> bytes) {
+                                   std::span<const std::uint8_t> bytes, std::string* error) {
   ++writes;
   if (fail_writes > 0) {
     --fail_writes;
     std::cerr << "Cannot write " << file.string() << ": simulated failure\n";
+    if (error) *error = "simulated failure";
     return false;
   }
-  return WriteFileAtomicReal(file, bytes);
+  return WriteFileAtomicReal(file, bytes, error);
 }
 
 }  // namespace platform

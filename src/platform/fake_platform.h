@@ -26,18 +26,19 @@ class FakePlatform : public Platform {
     music_handler_ = std::move(handler);
   }
   void OpenUrl(const std::string& url) override { urls.push_back(url); }
-  void StartProcess(const std::filesystem::path& program) override {
-    processes.push_back(program);
+  void StartProcess(const std::filesystem::path& program) override { processes.push_back(program); }
+  bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                       std::string* error = nullptr) override;
+  void ShowMessage(const std::string& title, const std::string& text) override {
+    messages.push_back({title, text});
   }
-  bool WriteFileAtomic(const std::filesystem::path& file,
-                       std::span<const std::uint8_t> bytes) override;
 
   // The track came to its end: raises the state event 3.
   void FinishMusic();
 
   int dpi = 96;
-  bool game_mode = false;          // the screen is at 800 x 600
-  int set_mode_calls = 0;          // real switches only (the calls are idempotent)
+  bool game_mode = false;  // the screen is at 800 x 600
+  int set_mode_calls = 0;  // real switches only (the calls are idempotent)
   int restore_mode_calls = 0;
   int minimize_calls = 0;
   std::vector<std::filesystem::path> sounds;
@@ -46,6 +47,10 @@ class FakePlatform : public Platform {
   std::vector<std::filesystem::path> music_played;
   std::vector<std::string> urls;
   std::vector<std::filesystem::path> processes;
+  struct Message {
+    std::string title, text;
+  };
+  std::vector<Message> messages;  // the boxes shown to the player
   // Writes fail while this is above 0 (each failure counts it down); the old
   // file stays whole, as with the real atomic write.
   int fail_writes = 0;

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -85,53 +85,77 @@ fs::path GamePathForWriting(const fs::path& folder, std::string_view game_name) 
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // Only a regular file is read: a folder would fail in the middle of the read,
+  // and a pipe or a device would block or never end.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  std::uint8_t chunk[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  ::close(fd);
   return bytes;
 }
 
-bool WriteFileAtomicReal(const fs::path& file, std::span<const std::uint8_t> bytes) {
+bool WriteFileAtomicReal(const fs::path& file, std::span<const std::uint8_t> bytes,
+                         std::string* error) {
   fs::path tmp = file;
   tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::cerr << "Cannot write " << file.string() << ": " << std::strerror(errno) << "\n";
+  auto fail = [&](const std::string& why) {
+    std::cerr << "Cannot write " << file.string() << ": " << why
+              << " (the previous file is kept)\n";
+    if (error) *error = why;
     return false;
+  };
+  // Whatever stands at the temporary name (left by a crash, or a link planted
+  // there) is removed rather than opened: following a link would write outside
+  // the folder, and reusing a hard-linked file would truncate another file.
+  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+    return fail("cannot remove the old " + tmp.filename().string() + ": " + std::strerror(errno));
   }
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(std::strerror(errno));
   size_t done = 0;
-  bool ok = true;
+  int err = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
+      err = errno;
       break;
     }
     done += static_cast<size_t>(n);
   }
-  int err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && std::rename(tmp.c_str(), file.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(tmp.c_str());
+    return fail(std::strerror(err));
   }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
+  // The rename lasts through a power cut only once the folder is on disk too.
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0 || ::fsync(dir) != 0) {
+    std::cerr << "Cannot sync the folder " << folder.string() << ": " << std::strerror(errno)
+              << " (" << file.filename().string() << " is written)\n";
   }
-  if (ok && std::rename(tmp.c_str(), file.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    std::cerr << "Cannot write " << file.string() << ": " << std::strerror(err)
-              << " (the previous file is kept)\n";
-    std::error_code ec;
-    fs::remove(tmp, ec);
-  }
-  return ok;
+  if (dir >= 0) ::close(dir);
+  return true;
 }
 
 }  // namespace platform

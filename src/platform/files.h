@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,10 @@ std::filesystem::path GamePathForWriting(const std::filesystem::path& folder,
 // Reads a whole file; nullopt when it cannot be opened or read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file);
 
-// The real atomic write (temporary file, flush, rename).
-bool WriteFileAtomicReal(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+// The real atomic write (temporary file, flush, rename, folder synced). The
+// temporary file is always made afresh: one left at its name (a stale file, a
+// link) is removed, never followed or reused. On failure `error` says why.
+bool WriteFileAtomicReal(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                         std::string* error = nullptr);
 
 }  // namespace platform

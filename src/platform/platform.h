@@ -11,6 +11,11 @@
 
 namespace platform {
 
+// The largest music file the player opens. The generated tracks are under
+// 1 MB; 8 MB leaves room for any track of a few minutes, and keeps a damaged
+// or hostile file from filling memory.
+inline constexpr std::uintmax_t kMaxMusicFileBytes = 8u << 20;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -32,6 +37,8 @@ class Platform {
 
   // The music player. A track that stops playing (at its end or by MusicStop)
   // raises the state event 3 through the handler, always from the event loop.
+  // An empty file name, or a file that is not a regular file of at most
+  // kMaxMusicFileBytes, plays nothing and raises no event.
   virtual void MusicSetFile(const std::filesystem::path& file) = 0;
   virtual void MusicPlay() = 0;
   virtual void MusicStop() = 0;
@@ -43,9 +50,15 @@ class Platform {
   virtual void StartProcess(const std::filesystem::path& program) = 0;
 
   // Writes a whole file atomically: temporary file in the same folder, flush,
-  // rename. On failure the old file stays whole and false is returned.
+  // rename. On failure the old file stays whole, false is returned and `error`
+  // (when given) says why.
   virtual bool WriteFileAtomic(const std::filesystem::path& file,
-                               std::span<const std::uint8_t> bytes) = 0;
+                               std::span<const std::uint8_t> bytes,
+                               std::string* error = nullptr) = 0;
+
+  // Shows a message in a box the player sees, over the game window when there
+  // is one, and returns once the player has closed it.
+  virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 #include "platform/sdl_platform.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -40,6 +44,32 @@ void Spawn(const char* program, const std::vector<std::string>& args, bool searc
   if (rc != 0) std::cerr << "Cannot start " << program << ": " << std::strerror(rc) << "\n";
 }
 
+// Opens a music file for the player: never blocks on a pipe and refuses
+// anything but a regular file of a track's size, checked on the open file
+// itself so that nothing can be swapped in between.
+SDL_RWops* OpenMusicFile(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    std::cerr << "Cannot play " << file.string() << ": " << std::strerror(errno) << "\n";
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      std::uintmax_t(st.st_size) > kMaxMusicFileBytes) {
+    std::cerr << "Cannot play " << file.string() << ": not a music file of a track's size\n";
+    ::close(fd);
+    return nullptr;
+  }
+  FILE* fp = ::fdopen(fd, "rb");
+  if (!fp) {
+    ::close(fd);
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(fp, SDL_TRUE);
+  if (!rw) std::fclose(fp);
+  return rw;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(ui::Application& app, std::filesystem::path program_folder)
@@ -70,9 +100,13 @@ void SdlPlatform::RestoreDesktopDisplayMode() {
   app_.SetFullscreen(false);
 }
 
-void SdlPlatform::MinimizeWindow() { app_.MinimizeWindow(); }
+void SdlPlatform::MinimizeWindow() {
+  app_.MinimizeWindow();
+}
 
-int SdlPlatform::LogicalDpi() { return QueryXftDpi(); }
+int SdlPlatform::LogicalDpi() {
+  return QueryXftDpi();
+}
 
 bool SdlPlatform::OpenAudio() {
   if (audio_state_ != 0) return audio_state_ == 1;
@@ -102,7 +136,9 @@ void SdlPlatform::PlaySoundFile(const std::filesystem::path& file) {
   if (it->second) Mix_PlayChannel(0, it->second, 0);
 }
 
-void SdlPlatform::MusicSetFile(const std::filesystem::path& file) { music_file_ = file; }
+void SdlPlatform::MusicSetFile(const std::filesystem::path& file) {
+  music_file_ = file;
+}
 
 void SdlPlatform::MusicPlay() {
   if (!OpenAudio()) return;
@@ -113,7 +149,10 @@ void SdlPlatform::MusicPlay() {
     Mix_HookMusicFinished(&SdlPlatform::OnMusicFinished);
     music_ = nullptr;
   }
-  music_ = Mix_LoadMUS(music_file_.c_str());
+  if (music_file_.empty()) return;  // the game found no playable file and said so
+  SDL_RWops* rw = OpenMusicFile(music_file_);
+  if (!rw) return;
+  music_ = Mix_LoadMUS_RW(rw, /*freesrc=*/1);
   if (!music_) {
     std::cerr << "Cannot play " << music_file_.string() << ": " << Mix_GetError() << "\n";
     return;
@@ -140,7 +179,9 @@ void SdlPlatform::OnMusicFinished() {
   });
 }
 
-void SdlPlatform::OpenUrl(const std::string& url) { Spawn("xdg-open", {"xdg-open", url}, true); }
+void SdlPlatform::OpenUrl(const std::string& url) {
+  Spawn("xdg-open", {"xdg-open", url}, true);
+}
 
 void SdlPlatform::StartProcess(const std::filesystem::path& program) {
   std::error_code ec;
@@ -149,8 +190,16 @@ void SdlPlatform::StartProcess(const std::filesystem::path& program) {
 }
 
 bool SdlPlatform::WriteFileAtomic(const std::filesystem::path& file,
-                                  std::span<const std::uint8_t> bytes) {
-  return WriteFileAtomicReal(file, bytes);
+                                  std::span<const std::uint8_t> bytes, std::string* error) {
+  return WriteFileAtomicReal(file, bytes, error);
+}
+
+void SdlPlatform::ShowMessage(const std::string& title, const std::string& text) {
+  // Tied to the game window so that the window system keeps the box above it.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), app_.Window()) !=
+      0) {
+    std::cerr << "Cannot show the message box: " << SDL_GetError() << "\n";
+  }
 }
 
 }  // namespace platform

@@ -32,8 +32,9 @@ class SdlPlatform : public Platform {
   void SetMusicStateHandler(std::function<void(int)> handler) override;
   void OpenUrl(const std::string& url) override;
   void StartProcess(const std::filesystem::path& program) override;
-  bool WriteFileAtomic(const std::filesystem::path& file,
-                       std::span<const std::uint8_t> bytes) override;
+  bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                       std::string* error = nullptr) override;
+  void ShowMessage(const std::string& title, const std::string& text) override;
 
  private:
   bool OpenAudio();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "platform/files.h"
 
@@ -19,6 +20,19 @@ Bytes LoadPlayerFile(platform::Platform& platform, std::string_view name) {
   return {};
 }
 
+namespace {
+
+// The player must know that what this run changed is not on disk; standard
+// error alone is unseen on a desktop.
+void TellSaveFailed(platform::Platform& platform, const std::filesystem::path& path,
+                    const std::string& why) {
+  platform.ShowMessage("Quendric Mahjongg",
+                       "Could not save " + path.string() + ":\n" + why +
+                           "\n\nThe game goes on, but this change is not kept.");
+}
+
+}  // namespace
+
 bool SavePlayerFile(platform::Platform& platform, std::string_view name, Bytes bytes) {
   const auto path = platform::GamePathForWriting(platform.ProgramFolder(), name);
   std::error_code ec;
@@ -28,12 +42,16 @@ bool SavePlayerFile(platform::Platform& platform, std::string_view name, Bytes b
       // What it holds was never read: replacing it could lose the player's records.
       std::cerr << "Cannot read " << path.string()
                 << ": not overwriting it; this run's changes are kept in memory only\n";
+      TellSaveFailed(platform, path, "the file there cannot be read, so it is left as it is");
       return false;
     }
     if (old->size() > bytes.size())
       bytes.insert(bytes.end(), old->begin() + bytes.size(), old->end());
   }
-  return platform.WriteFileAtomic(path, bytes);
+  std::string why;
+  if (platform.WriteFileAtomic(path, bytes, &why)) return true;
+  TellSaveFailed(platform, path, why);
+  return false;
 }
 
 void ReportPlayerFileSize(std::string_view name, std::size_t size, std::size_t expected) {

@@ -9,12 +9,17 @@
 
 namespace {
 constexpr std::string_view kOptionsFileName = "tovrek10-cnf";
+// SoundFX is the Integer at offset 4: a shorter file has never stored it.
+constexpr std::size_t kSoundFXEnd = 6;
 }  // namespace
 
 void LoadOptionsFile(Game& g) {
   const Bytes bytes = LoadPlayerFile(g.platform, kOptionsFileName);
   ReportPlayerFileSize(kOptionsFileName, bytes.size(), kOptionsFileBytes);
   OptionsFile file = DecodeOptionsFile(bytes);
+  // A fresh install (no options file, or the empty one its first start left)
+  // starts with the sound effects on; a stored value, 0 included, holds.
+  if (bytes.size() < kSoundFXEnd) file.settings.SoundFX = 1;
   for (const auto& problem : RangeCheckOptions(file)) {
     std::cerr << kOptionsFileName << ": " << problem << "\n";
   }

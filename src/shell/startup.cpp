@@ -41,10 +41,15 @@ void frmSplash_tmrLogo_Timer(Game& g) {
   s.tmrLogo.SetEnabled(false);
   s.tmrTitle.SetEnabled(true);
   g.app.DoEvents();
-  if (!InitProgram(g)) {
-    // Without layouts there is no game to play: leave before the main window shows.
+  std::string why;
+  if (!InitProgram(g, &why)) {
+    // Without layouts there is no game to play: leave before the main window
+    // shows, telling the player why (a line on standard error is unseen on a desktop).
     s.tmrTitle.SetEnabled(false);
     RestoreDesktopDisplayMode(g);
+    g.platform.ShowMessage(
+        "Quendric Mahjongg",
+        "Quendric Mahjongg cannot start: its layout data is missing or damaged.\n\n" + why);
     g.app.Quit(1);
     return;
   }
@@ -102,7 +107,7 @@ void CreateTileImages(Game& g) {
   }
 }
 
-bool InitProgram(Game& g) {
+bool InitProgram(Game& g, std::string* why) {
   auto& s = g.shell;
   SeedRandom(g);                      // 1
   s.MusicExt = ".dat";                // 2
@@ -113,7 +118,7 @@ bool InitProgram(Game& g) {
   LoadOptionsFile(g);                             // 6
   ApplyStartupDefaults(g);                        // 7
   InitLayoutNames(g);                             // 8
-  if (!LoadLayoutData(g)) return false;           // 9
+  if (!LoadLayoutData(g, why)) return false;      // 9
   InitScreensAndTables(g);                        // 10
   CreateTileImages(g);                            // 11
   InitTileFaces(g);                               // 12

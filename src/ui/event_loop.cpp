@@ -42,7 +42,9 @@ int ShiftState() {
 // ---- handler dispatch and the input queue
 
 void Application::Impl::Raise(const std::function<void()>& handler) {
-  if (!handler) return;
+  // Once the program is quitting no handler of any window runs again: a second
+  // click on the exit's YES must not save or record anything twice.
+  if (!handler || app.quitting_) return;
   auto run = handler;  // the handler may replace itself while it runs
   ++depth;
   struct Leave {
@@ -57,6 +59,7 @@ void Application::Impl::Raise(const std::function<void()>& handler) {
 }
 
 void Application::Impl::Deliver(Event e) {
+  if (app.quitting_) return;
   if (depth > 0 || draining) {
     // Pointer moves that pile up while a handler runs only matter at their end.
     if (e.kind == Event::kMove && !queue.empty() && queue.back().kind == Event::kMove &&
@@ -72,16 +75,17 @@ void Application::Impl::Deliver(Event e) {
 
 void Application::Impl::Drain() {
   draining = true;
-  while (!queue.empty()) {
+  while (!queue.empty() && !app.quitting_) {
     Event e = std::move(queue.front());
     queue.pop_front();
     Raise([this, &e] { Process(e); });
   }
+  if (app.quitting_) queue.clear();
   draining = false;
 }
 
 void Application::Impl::ProcessUnheld() {
-  for (size_t i = 0; i < queue.size();) {
+  for (size_t i = 0; i < queue.size() && !app.quitting_;) {
     if (queue[i].Held()) {
       ++i;
       continue;
@@ -99,7 +103,10 @@ void Application::Impl::RunPosted() {
     std::lock_guard<std::mutex> lock(posted_mutex);
     batch.swap(posted);
   }
-  for (auto& fn : batch) Raise(fn);
+  for (auto& fn : batch) {
+    if (app.quitting_) break;
+    Raise(fn);
+  }
 }
 
 void Application::Post(std::function<void()> fn) {

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -74,6 +75,65 @@ TEST(WriteFileAtomic, ReplacesTheFileWholeAndKeepsItOnFailure) {
         dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(platform::WriteFileAtomicReal(file, second));
     EXPECT_EQ(Slurp(file), std::string("\x01\x02\x03", 3));
+  }
+}
+
+TEST(WriteFileAtomic, NeverWritesThroughALinkOrAStaleFileLeftInTheFolder) {
+  namespace fs = std::filesystem;
+  enum Kind { kSymlink, kHardLink, kStale };
+  struct Case {
+    const char* name;  // what stands in the folder before the save
+    Kind kind;
+  } cases[] = {
+      {"tovrek10-his.tmp", kSymlink},  // a link at the temporary name
+      {"tovrek10-his.tmp", kHardLink},
+      {"tovrek10-his.tmp", kStale},  // left by a crash, longer than the new file
+      {"tovrek10-his", kSymlink},    // the record file itself a link
+  };
+  for (const auto& c : cases) {
+    TempDir folder, outside;
+    const fs::path secret = outside.Write("secret", "the player's other file");
+    const fs::path file = folder.path() / "tovrek10-his";
+    folder.Write("tovrek10-his", "old");
+    const fs::path planted = folder.path() / c.name;
+    fs::remove(planted);
+    if (c.kind == kSymlink) fs::create_symlink(secret, planted);
+    if (c.kind == kHardLink) fs::create_hard_link(secret, planted);
+    if (c.kind == kStale) folder.Write(c.name, "a stale temporary file, longer than the new one");
+
+    std::string error;
+    ASSERT_TRUE(
+        platform::WriteFileAtomicReal(file, std::vector<std::uint8_t>{'n', 'e', 'w'}, &error))
+        << c.name << " " << error;
+    EXPECT_EQ(Slurp(secret), "the player's other file") << c.name;
+    EXPECT_FALSE(fs::is_symlink(file)) << c.name;
+    EXPECT_EQ(Slurp(file), "new") << c.name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "tovrek10-his.tmp"))) << c.name;
+  }
+}
+
+TEST(WriteFileAtomic, SaysWhyItFailed) {
+  TempDir dir;
+  const auto file = dir.path() / "tovrek10-sco";
+  std::filesystem::create_directories(dir.path() / "tovrek10-sco.tmp" / "inside");
+  std::string error;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(platform::WriteFileAtomicReal(file, std::vector<std::uint8_t>{1}, &error));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+  EXPECT_NE(err.find(error), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(ReadWholeFile, ReadsRegularFilesOnlyWithoutBlocking) {
+  TempDir dir;
+  const auto file = dir.Write("tovrek10-his", std::string("a\0b", 3));
+  ASSERT_TRUE(platform::ReadWholeFile(file));
+  EXPECT_EQ(platform::ReadWholeFile(file)->size(), 3u);
+  std::filesystem::create_directories(dir.path() / "folder");
+  ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0644), 0);
+  for (const char* name : {"folder", "pipe", "missing"}) {
+    EXPECT_FALSE(platform::ReadWholeFile(dir.path() / name)) << name;
   }
 }
 

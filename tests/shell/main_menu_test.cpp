@@ -87,6 +87,26 @@ TEST_F(MainMenuTest, ExitYesRecordsARunningGameSavesOptionsAndEnds) {
   }
 }
 
+TEST_F(MainMenuTest, YesClickedTwiceSavesAndRecordsOnce) {
+  Game& g = *f->game;
+  g.shell.GameType = 1;
+  g.play.GameInProgress = 1;
+  g.play.Score = 35;
+  f->ClickOn(g.frmMain.imgButMenu);
+  f->ClickOn(g.frmMain.imgExit);
+  const int writes_before = f->platform.writes;
+  f->ClickOn(g.frmMain.imgExitYES);
+  const int writes_of_one_exit = f->platform.writes - writes_before;
+  EXPECT_GE(writes_of_one_exit, 2);  // the history and the options
+  f->ClickOn(g.frmMain.imgExitYES);  // the second click of a quick double click
+  f->app.AdvanceTime(1000);          // nor does a timer run once quitting
+  EXPECT_TRUE(f->app.Quitting());
+  EXPECT_EQ(f->platform.writes - writes_before, writes_of_one_exit);
+  const auto& all = g.records.History[1][1];
+  EXPECT_EQ(all.Score[1], 35);
+  EXPECT_EQ(all.Score[2], 0);
+}
+
 TEST_F(MainMenuTest, ARightPressOnMenuDoesNothing) {
   RunAgility();
   Game& g = *f->game;

@@ -49,6 +49,28 @@ TEST(OptionsFileGame, AFreshFolderGivesTheDefaultsAndA492ByteFileAfterASave) {
             static_cast<const RememberedChoices&>(g.shell));
 }
 
+TEST(OptionsFileGame, SoundEffectsStartOnOnlyWhenNoFileStoredThem) {
+  struct Case {
+    const char* what;
+    bool file;
+    std::string bytes;
+    int want;
+  } cases[] = {
+      {"no file", false, "", 1},
+      {"the empty file of a first start", true, "", 1},
+      {"a file that ends before SoundFX", true, std::string("\x01\x00\x00\x00", 4), 1},
+      {"SoundFX stored as 0", true, std::string(492, '\0'), 0},
+      {"SoundFX stored as 1", true, std::string(4, '\0') + '\x01' + std::string(487, '\0'), 1},
+  };
+  for (const auto& c : cases) {
+    GameFixture f(false);
+    if (c.file) f.dir.Write("tovrek10-cnf", c.bytes);
+    LoadOptionsFile(*f.game);
+    ApplyStartupDefaults(*f.game);
+    EXPECT_EQ(f.game->shell.SoundFX, c.want) << c.what;
+  }
+}
+
 TEST(OptionsFileGame, OutOfRangeValuesFallBackToTheDefaults) {
   GameFixture f;
   OptionsFile stored;

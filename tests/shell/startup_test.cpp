@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "board/picture_files.h"
 #include "shell/display_mode.h"
@@ -72,6 +73,7 @@ TEST_F(StartupTest, FirstStartOnAFreshFolderTakesTheDefaults) {
   EXPECT_EQ(s.LowScoreOpt[2], 0);
   EXPECT_EQ(s.MusicTrack, 2);
   EXPECT_EQ(s.MusicPlaying, 0);
+  EXPECT_EQ(s.SoundFX, 1);
   EXPECT_EQ(f.game->frmMain.lblLayoutMain[0].Caption(), f.game->board.LayoutName[1]);
   EXPECT_EQ(f.game->frmMain.lblLayoutMain[1].Caption(), f.game->board.LayoutName[1]);
   EXPECT_EQ(f.game->frmMain.imgTile.Count(), 289);
@@ -118,13 +120,30 @@ TEST(StartupDefaults, MusicTrackMovesOnAndRandomLayoutKeepsItsLabel) {
   EXPECT_EQ(f.game->shell.CurLayout, 0);
 }
 
-TEST(StartupFailure, MissingLayoutDataStopsBeforeTheMainWindow) {
-  GameFixture f(false);  // an empty program folder: no layout data
-  frmSplash_Form_Load(*f.game);
-  f.app.AdvanceTime(9000);
-  EXPECT_FALSE(f.game->frmMain.Visible());
-  EXPECT_TRUE(f.app.Quitting());
-  EXPECT_FALSE(f.platform.game_mode);
+TEST(StartupFailure, UnusableLayoutDataStopsBeforeTheMainWindowWithAMessageBox) {
+  struct Case {
+    const char* what;
+    bool file;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {{"no layout data", false, "", "missing"},
+               {"a damaged layout data file", true, "too short", "bytes instead of"}};
+  for (const auto& c : cases) {
+    GameFixture f(false);
+    if (c.file) f.dir.Write("TOVREK10.DAT", c.bytes);
+    testing::internal::CaptureStderr();
+    frmSplash_Form_Load(*f.game);
+    f.app.AdvanceTime(9000);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(f.game->frmMain.Visible()) << c.what;
+    EXPECT_TRUE(f.app.Quitting()) << c.what;
+    EXPECT_FALSE(f.platform.game_mode) << c.what;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    ASSERT_EQ(f.platform.messages.size(), 1u) << c.what;
+    const std::string& text = f.platform.messages[0].text;
+    EXPECT_NE(text.find("TOVREK10.DAT"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+  }
 }
 
 // Minimise, restore and close, on the fake platform.
@@ -213,6 +232,7 @@ TEST_F(WindowEventsTest, CloseRestoresTheDesktopOnceAndStartsTheUninstallerOnlyW
 
 TEST(Music, TrackFifteenEndsIntoTrackOneAndOwnStopsStartNothing) {
   GameFixture f(false);
+  f.dir.Write("DATA/KQDATA01.DAT", "a track");
   Game& g = *f.game;
   g.shell.MusicExt = ".dat";
   g.shell.MusicOn = 1;
@@ -221,7 +241,7 @@ TEST(Music, TrackFifteenEndsIntoTrackOneAndOwnStopsStartNothing) {
   f.platform.FinishMusic();
   EXPECT_EQ(g.shell.MusicTrack, 1);
   ASSERT_EQ(f.platform.music_played.size(), 2u);
-  EXPECT_EQ(f.platform.music_played[1].filename(), "kqdata01.dat");
+  EXPECT_EQ(f.platform.music_played[1], f.dir.path() / "DATA/KQDATA01.DAT");
   StopMusic(g);
   EXPECT_EQ(f.platform.music_played.size(), 2u);
   EXPECT_EQ(g.shell.MusicPlaying, 0);
@@ -231,6 +251,41 @@ TEST(Music, TrackFifteenEndsIntoTrackOneAndOwnStopsStartNothing) {
   StartMusic(g);
   f.platform.FinishMusic();
   EXPECT_EQ(f.platform.music_played.size(), 3u);
+}
+
+TEST(Music, OnlyARegularFileOfATracksSizeIsPlayed) {
+  namespace fs = std::filesystem;
+  GameFixture f(false);
+  const fs::path data = f.dir.path() / "DATA";
+  fs::create_directories(data);
+  f.dir.Write("DATA/kqdata01.dat", "a track");
+  ASSERT_EQ(::mkfifo((data / "kqdata02.dat").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", data / "kqdata03.dat");
+  fs::resize_file(f.dir.Write("DATA/kqdata04.dat", ""), platform::kMaxMusicFileBytes + 1);
+  fs::resize_file(f.dir.Write("DATA/kqdata05.dat", ""), platform::kMaxMusicFileBytes);
+  fs::create_directories(data / "kqdata06.dat");
+  struct Case {
+    int track;
+    bool played;
+  } cases[] = {{1, true}, {2, false}, {3, false}, {4, false},
+               {5, true}, {6, false}, {7, false}};  // 7: no file at all
+  Game& g = *f.game;
+  g.shell.MusicExt = ".dat";
+  for (auto c : cases) {
+    g.shell.MusicTrack = c.track;
+    testing::internal::CaptureStderr();
+    StartMusic(g);  // returns: nothing opens the pipe
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(f.platform.music_played.empty());
+    if (c.played) {
+      EXPECT_EQ(f.platform.music_played.back(), MusicFile(g, c.track)) << c.track;
+      EXPECT_FALSE(f.platform.music_played.back().empty()) << c.track;
+      EXPECT_EQ(err, "") << c.track;
+    } else {
+      EXPECT_TRUE(f.platform.music_played.back().empty()) << c.track;
+      EXPECT_NE(err.find("Music track " + std::to_string(c.track)), std::string::npos) << err;
+    }
+  }
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ void DrawDialogs(Pictures& out) {
     for (const auto& [name, at] : d.buttons) {
       std::string n = name;
       const char* caption = n.ends_with("YES") ? "YES" : n.ends_with("NO") ? "NO" : "OK";
-      out.push_back({n, PaintButton(pic, at, caption, Tone::kJade, false)});
+      // The YES that ends the program wears the menu EXIT's colour.
+      Tone tone = n == "imgExitYES" ? Tone::kLacquer : Tone::kJade;
+      out.push_back({n, PaintButton(pic, at, caption, tone, false)});
     }
     out.push_back({d.name, std::move(pic)});
   }

@@ -316,6 +316,8 @@ struct FontBook {
     const char* path =
         f == Font::kDisplayBold ? "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
         : f == Font::kDisplay   ? "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"
+        : f == Font::kSerifBold ? "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+        : f == Font::kMonoBold  ? "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"
                                 : "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     TTF_Font* font = TTF_OpenFont(path, px);
     if (!font) std::fprintf(stderr, "assetgen: cannot open font %s: %s\n", path, TTF_GetError());

@@ -102,7 +102,9 @@ Surface BoxBlur(const Surface& s, int radius);  // two passes: soft glows and sh
 bool SavePng(const Surface& s, const std::filesystem::path& file);
 
 // --- text -------------------------------------------------------------------
-enum class Font { kDisplayBold, kDisplay, kSansBold };
+// Tile sets pick the serif and the monospaced faces for their numerals (all
+// from fonts-comic-neue and fonts-dejavu-core).
+enum class Font { kDisplayBold, kDisplay, kSansBold, kSerifBold, kMonoBold };
 
 // The text as an alpha mask in colour c, trimmed to the ink (so captions
 // centre by what the eye sees, not by the font's line box).

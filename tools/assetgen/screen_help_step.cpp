@@ -197,7 +197,9 @@ void Screens(Writer& w) {
   w.Entry("RECORDS",
           "SCORES shows the top 10 of each layout, HISTORY your last games, PROFILE each "
           "player's statistics and rank graph.");
-  w.Entry("UNINSTALL", "The red tab ends the game at once and removes it. Nothing is saved.");
+  w.Entry("UNINSTALL",
+          "The red tab ends the game at once, without saving, and starts the uninstaller "
+          "if one came with the game. This copy has none: the tab just ends the game.");
 }
 
 // The credits under the screens page, with the maker's name where the link lies.

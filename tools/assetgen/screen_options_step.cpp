@@ -96,11 +96,11 @@ Surface TitleBar(const std::string& text) {
 }
 
 bool MakeOptionsScreen(const assetgen::AssetContext& ctx) {
-  // 77: one tile of each set (its one-dot face), sets 1..12 above 13..24.
+  // 77: one tile of each set (its sample face), sets 1..12 above 13..24.
   const auto& sets = TileStyles();
   Surface tile_strip(12 * kTile, 2 * kTile, 0);
   for (size_t i = 0; i < sets.size(); ++i)
-    Blit(tile_strip, DrawTile(sets[i], 1, TileState::kNormal), int(i % 12) * kTile,
+    Blit(tile_strip, DrawTile(sets[i], kSampleFace, TileState::kNormal), int(i % 12) * kTile,
          int(i / 12) * kTile);
 
   // 78: the backgrounds' thumbnails, drawn once by the backgrounds step.

@@ -4,6 +4,7 @@
 // game puts its controls at.
 #include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art_files.h"
@@ -21,7 +22,9 @@ namespace ss = places::scores_screen;
 namespace hs = places::history_screen;
 
 constexpr int kWidth = 752, kHeight = 552;
-constexpr Argb kRowLight = Hex(0x5F7EA8), kRowDark = Hex(0x55739C);  // black and yellow both read
+// Black rows and the yellow new row both read on a saturated mid blue: yellow
+// against its opposite hue, black against the lightness.
+constexpr Argb kRowLight = Hex(0x5570C8), kRowDark = Hex(0x4A66BE);
 constexpr Argb kHisRowLight = Hex(0x2A3350), kHisRowDark = Hex(0x232B44);
 
 // The screen's base with a double gold rim.
@@ -83,7 +86,15 @@ Surface ScoresScreen(Pictures& out) {
   Heading(s, "RANK", 119, row0.top - 14);
   Heading(s, "NAME", 235, row0.top - 14);
   Heading(s, "SCORE", 357, row0.top - 14);
-  Heading(s, "DATE", 467, row0.top - 14);
+  // DATE spans day, month and year, whose texts keep to the right of their
+  // columns: centred over the texts, with rules out to the span's ends.
+  {
+    constexpr double kDateLeft = 404, kDateRight = 541, kDateCentre = (kDateLeft + kDateRight) / 2;
+    const double y = row0.top - 14;
+    Heading(s, "DATE", kDateCentre, y);
+    for (auto [a, b] : {std::pair{kDateLeft, kDateCentre - 25}, {kDateCentre + 25, kDateRight}})
+      Line(s, a, y, b, y, 1.2, WithAlpha(kGoldLight, 0.7));
+  }
   for (int k = 0; k < 10; ++k) {
     const int top = row0.top + ss::kRowStep * k;
     FillRect(s, {row0.left - 4, top, row0.width + 8, ss::kRowStep - 2},

@@ -2,20 +2,13 @@
 #include <numbers>
 
 #include "core/startup_tables.h"
-#include "tile_art.h"
+#include "tile_faces.h"
 
 namespace art {
 
 namespace {
 
-// The face: a rounded square raised above its left and bottom edge, so that a
-// tile one layer up (6 pixels right and up) seems to stand on the one below.
-constexpr double kFx = kDepth, kFy = 0, kFw = kTile - kDepth, kFh = kTile - kDepth, kFr = 5;
-constexpr double kCx = kFx + kFw / 2, kCy = kFy + kFh / 2;
-
-bool DarkFace(const TileStyle& st) {
-  return Luma(Mix(st.face_top, st.face_bottom, 0.5)) < 0.45;
-}
+using namespace tiles;
 
 std::uint32_t Seed(const std::string& name, int face) {
   std::uint32_t h = 2166136261u;
@@ -73,11 +66,18 @@ Argb Shade(Argb c, double v) {
 }
 
 void DrawBase(Surface& s, const TileStyle& st, TileState state, std::uint32_t seed) {
+  const Drawing& d = st.drawing;
+  const double r = d.corner;
   bool dark = DarkFace(st);
   Argb side_far = Darken(st.side, 0.45);
+  // A two-tone edge shows a slab of the face's colour over a coloured back.
+  Argb slab = Darken(st.face_bottom, dark ? 0.1 : 0.18);
   Fill(s, Darken(st.side, 0.6));
-  for (int t = kDepth; t >= 1; --t)
-    FillRoundRect(s, kFx - t, kFy + t, kFw, kFh, kFr, Mix(st.side, side_far, double(t) / kDepth));
+  for (int t = kDepth; t >= 1; --t) {
+    Argb edge = Mix(st.side, side_far, double(t) / kDepth);
+    if (d.two_tone_edge && t <= 2) edge = Mix(slab, Darken(slab, 0.2), double(t) / 2);
+    FillRoundRect(s, kFx - t, kFy + t, kFw, kFh, r, edge);
+  }
 
   Argb top = st.face_top, bottom = st.face_bottom;
   if (state == TileState::kHover) {
@@ -85,10 +85,11 @@ void DrawBase(Surface& s, const TileStyle& st, TileState state, std::uint32_t se
     top = dark ? Lighten(top, 0.22) : Mix(Lighten(top, 0.3), Hex(0xFFF0A0), 0.45);
     bottom = dark ? Lighten(bottom, 0.22) : Mix(Lighten(bottom, 0.3), Hex(0xFFE680), 0.45);
   } else if (state == TileState::kSelected) {
-    top = Mix(top, st.select, 0.22);
-    bottom = Mix(bottom, st.select, 0.30);
+    // The whole face takes the selection's colour: plain at a glance, on any face.
+    top = Mix(top, st.select, dark ? 0.34 : 0.36);
+    bottom = Mix(bottom, st.select, dark ? 0.42 : 0.44);
   }
-  FillRoundRect(s, kFx, kFy, kFw, kFh, kFr, [&](double x, double y) {
+  FillRoundRect(s, kFx, kFy, kFw, kFh, r, [&](double x, double y) {
     Argb c = Mix(top, bottom, (y - kFy) / kFh);
     if (st.texture == Texture::kPearl) {
       double n = Fbm(x * 0.04, y * 0.04, seed + 9, 3);
@@ -100,265 +101,42 @@ void DrawBase(Surface& s, const TileStyle& st, TileState state, std::uint32_t se
     // A glassy sheen over the upper left of the face.
     FillSdf(
         s, {int(kFx), 0, int(kFw), int(kFh)},
-        [](double x, double y) {
-          double d = SdRoundBox(x, y, kFx + 2, kFy + 2, kFw - 4, kFh - 4, kFr - 1);
+        [r](double x, double y) {
+          double dist = SdRoundBox(x, y, kFx + 2, kFy + 2, kFw - 4, kFh - 4, std::max(0.0, r - 1));
           double band = (x - kFx) * 0.55 + (y - kFy) - 24;
-          return std::max(d, band);
+          return std::max(dist, band);
         },
         WithAlpha(0xFFFFFFFFu, dark ? 0.10 : 0.35));
   }
   // Rim: light along the top and left, shade along the bottom and right.
   FillSdf(
       s, {0, 0, kTile, kTile},
-      [](double x, double y) {
-        double d = SdRoundBox(x, y, kFx, kFy, kFw, kFh, kFr);
-        return std::max(d, -d - 1.6);
+      [r, rim = d.rim](double x, double y) {
+        double dist = SdRoundBox(x, y, kFx, kFy, kFw, kFh, r);
+        return std::max(dist, -dist - rim);
       },
       [&](double x, double y) {
         double t = ((x - kFx) / kFw + (y - kFy) / kFh) / 2;
         return t < 0.5 ? WithAlpha(0xFFFFFFFFu, (dark ? 0.30 : 0.85) * (1 - 2 * t))
                        : WithAlpha(0xFF000000u, (dark ? 0.5 : 0.28) * (2 * t - 1));
       });
+  const double inner = std::max(0.5, r - 2);
   if (st.inner_line)
-    StrokeRoundRect(s, kFx + 3.5, kFy + 3.5, kFw - 7, kFh - 7, kFr - 2, 1.2, st.inner_line);
+    StrokeRoundRect(s, kFx + 3.5, kFy + 3.5, kFw - 7, kFh - 7, inner, 1.2, st.inner_line);
   if (state == TileState::kHover) {
     Argb glow = dark ? Hex(0xFFF0A0) : Hex(0xFFC830);
-    StrokeRoundRect(s, kFx + 1, kFy + 1, kFw - 2, kFh - 2, kFr - 1, 2.6, WithAlpha(glow, 1.0));
-    StrokeRoundRect(s, kFx + 3, kFy + 3, kFw - 6, kFh - 6, kFr - 2, 2.0, WithAlpha(glow, 0.35));
+    StrokeRoundRect(s, kFx + 1, kFy + 1, kFw - 2, kFh - 2, std::max(0.5, r - 1), 2.6, glow);
+    StrokeRoundRect(s, kFx + 3, kFy + 3, kFw - 6, kFh - 6, inner, 2.0, WithAlpha(glow, 0.35));
   }
 }
 
+// A thick frame in the selection's colour all round the face, over the ink.
 void DrawSelectionFrame(Surface& s, const TileStyle& st) {
-  StrokeRoundRect(s, kFx, kFy, kFw, kFh, kFr, 3.4, st.select);
-  StrokeRoundRect(s, kFx + 3.4, kFy + 3.4, kFw - 6.8, kFh - 6.8, kFr - 2, 1.0,
-                  WithAlpha(Darken(st.select, 0.5), 0.8));
-  // A small corner flag keeps the selection plain even on a busy face.
-  FillPolygon(s, {{kFx + kFw - 14, kFy}, {kFx + kFw, kFy}, {kFx + kFw, kFy + 14}}, st.select);
-}
-
-// --- the inks ------------------------------------------------------------------
-
-struct Inks {
-  Argb red, green, blue, dark, light, gold;
-};
-
-Inks InksOf(const TileStyle& st) {
-  bool dark = DarkFace(st);
-  return {st.red,
-          st.green,
-          st.blue,
-          st.dark,
-          dark ? Mix(st.face_top, 0xFF000000u, 0.3) : Hex(0xFFFDF4),
-          dark ? Hex(0xFFD24A) : Hex(0xD89A10)};
-}
-
-void Coin(Surface& s, double x, double y, double r, Argb c, const Inks& k) {
-  FillCircle(s, x, y, r, c);
-  StrokeCircle(s, x, y, r * 0.62, std::max(1.0, r * 0.2), k.light);
-  FillCircle(s, x, y, r * 0.26, k.light);
-}
-
-void Dots(Surface& s, int n, const Inks& k) {
-  if (n == 1) {
-    FillCircle(s, kCx, kCy, 19, k.green);
-    StrokeCircle(s, kCx, kCy, 15.5, 2.2, k.light);
-    FillCircle(s, kCx, kCy, 12, k.red);
-    StrokeCircle(s, kCx, kCy, 8, 2, k.light);
-    FillCircle(s, kCx, kCy, 5, k.blue);
-    for (int i = 0; i < 8; ++i) {
-      double a = i * std::numbers::pi / 4;
-      FillCircle(s, kCx + 15.5 * std::cos(a), kCy + 15.5 * std::sin(a), 1.4, k.red);
-    }
-    return;
-  }
-  struct P {
-    double x, y;
-    int ink;  // 0 blue, 1 red, 2 green
-  };
-  std::vector<P> p;
-  double r = 7.5;
-  switch (n) {
-    case 2:
-      p = {{0, -10, 2}, {0, 10, 0}}, r = 9;
-      break;
-    case 3:
-      p = {{-13, -13, 0}, {0, 0, 1}, {13, 13, 2}}, r = 7.5;
-      break;
-    case 4:
-      p = {{-10, -10, 0}, {10, -10, 2}, {-10, 10, 2}, {10, 10, 0}}, r = 8;
-      break;
-    case 5:
-      p = {{-12, -12, 0}, {12, -12, 2}, {0, 0, 1}, {-12, 12, 2}, {12, 12, 0}}, r = 7.2;
-      break;
-    case 6:
-      p = {{-9, -15, 2}, {9, -15, 2}, {-9, 1, 1}, {9, 1, 1}, {-9, 16, 1}, {9, 16, 1}}, r = 6.8;
-      break;
-    case 7:
-      p = {{-14, -18, 2}, {0, -13, 2}, {14, -8, 2}, {-8, 5, 1}, {8, 5, 1}, {-8, 18, 1}, {8, 18, 1}},
-      r = 5.8;
-      break;
-    case 8:
-      p = {{-8, -18, 0}, {8, -18, 0}, {-8, -6, 0}, {8, -6, 0},
-           {-8, 6, 0},   {8, 6, 0},   {-8, 18, 0}, {8, 18, 0}},
-      r = 5.6;
-      break;
-    default:
-      p = {{-15, -15, 0}, {0, -15, 0},  {15, -15, 0}, {-15, 0, 1}, {0, 0, 1},
-           {15, 0, 1},    {-15, 15, 2}, {0, 15, 2},   {15, 15, 2}},
-      r = 6.2;
-      break;
-  }
-  for (auto& d : p)
-    Coin(s, kCx + d.x, kCy + d.y, r, d.ink == 0 ? k.blue : d.ink == 1 ? k.red : k.green, k);
-}
-
-void Stick(Surface& s, double x, double y, double len, double w, Argb c, const Inks& k) {
-  double y0 = y - len / 2, y1 = y + len / 2;
-  Line(s, x, y0 + w / 2, x, y1 - w / 2, w, c);
-  Line(s, x + w * 0.18, y0 + w / 2 + 1, x + w * 0.18, y1 - w / 2 - 1, w * 0.3,
-       WithAlpha(k.light, 0.55));
-  for (double ny : {y0 + 1.2, y, y1 - 1.2})
-    Line(s, x - w / 2 - 0.6, ny, x + w / 2 + 0.6, ny, 1.6, c);
-  Line(s, x - w / 2 + 0.8, y - 0.9, x + w / 2 - 0.8, y - 0.9, 0.9, WithAlpha(k.light, 0.8));
-}
-
-void Bamboo(Surface& s, int n, const Inks& k) {
-  if (n == 1) {
-    // One tall stalk with two leaves.
-    Stick(s, kCx - 3, kCy, 44, 8, k.green, k);
-    FillPolygon(s, {{kCx, kCy - 6}, {kCx + 10, kCy - 16}, {kCx + 20, kCy - 14}, {kCx + 9, kCy - 7}},
-                k.green);
-    FillPolygon(s, {{kCx, kCy + 4}, {kCx + 12, kCy + 2}, {kCx + 19, kCy + 8}, {kCx + 8, kCy + 9}},
-                k.green);
-    FillCircle(s, kCx - 3, kCy - 22, 3.2, k.red);
-    return;
-  }
-  struct P {
-    double x, y;
-    int ink;
-  };
-  std::vector<P> p;
-  double len = 20, w = 6.2;
-  switch (n) {
-    case 2:
-      p = {{0, -11, 2}, {0, 11, 0}}, w = 7.5, len = 21;
-      break;
-    case 3:
-      p = {{0, -11, 0}, {-9, 11, 2}, {9, 11, 2}}, w = 7;
-      break;
-    case 4:
-      p = {{-9, -11, 0}, {9, -11, 2}, {-9, 11, 2}, {9, 11, 0}}, w = 7;
-      break;
-    case 5:
-      p = {{-14, -11, 2}, {14, -11, 0}, {0, 0, 1}, {-14, 11, 0}, {14, 11, 2}}, w = 6.5;
-      break;
-    case 6:
-      p = {{-13, -11, 2}, {0, -11, 2}, {13, -11, 2}, {-13, 11, 0}, {0, 11, 0}, {13, 11, 0}};
-      break;
-    case 7:
-      p = {{0, -16, 1}, {-13, 0, 2}, {0, 0, 2}, {13, 0, 2}, {-13, 16, 0}, {0, 16, 0}, {13, 16, 0}},
-      len = 14.5;
-      break;
-    case 8:
-      p = {{-15.5, -11, 2}, {-5.2, -11, 0}, {5.2, -11, 0}, {15.5, -11, 2},
-           {-15.5, 11, 2},  {-5.2, 11, 0},  {5.2, 11, 0},  {15.5, 11, 2}},
-      w = 5.6;
-      break;
-    default:
-      p = {{-13, -16, 2}, {0, -16, 1},  {13, -16, 0}, {-13, 0, 2}, {0, 0, 1},
-           {13, 0, 0},    {-13, 16, 2}, {0, 16, 1},   {13, 16, 0}},
-      len = 14.5;
-      break;
-  }
-  for (auto& b : p)
-    Stick(s, kCx + b.x, kCy + b.y, len, w, b.ink == 0 ? k.blue : b.ink == 1 ? k.red : k.green, k);
-}
-
-void Character(Surface& s, int n, const Inks& k) {
-  TextStyle numeral{Font::kSansBold, 30, k.dark};
-  TextCentered(s, std::to_string(n), numeral, kCx, kCy - 6);
-  // A red seal under the numeral marks the suit.
-  FillRoundRect(s, kCx - 13, kCy + 12, 26, 10, 3, k.red);
-  FillPolygon(s, {{kCx, kCy + 13.5}, {kCx + 4, kCy + 17}, {kCx, kCy + 20.5}, {kCx - 4, kCy + 17}},
-              k.light);
-  Line(s, kCx - 10, kCy + 17, kCx - 6, kCy + 17, 1.3, k.light);
-  Line(s, kCx + 6, kCy + 17, kCx + 10, kCy + 17, 1.3, k.light);
-}
-
-void Wind(Surface& s, int w, const Inks& k) {
-  static const char* kLetters[] = {"E", "S", "W", "N"};
-  StrokeCircle(s, kCx, kCy, 20, 1.4, WithAlpha(k.dark, 0.45));
-  TextStyle letter{Font::kSansBold, 28, k.dark};
-  TextCentered(s, kLetters[w], letter, kCx, kCy);
-  // A pointer on the compass ring shows the quarter.
-  double a = (w == 0 ? 0 : w == 1 ? 90 : w == 2 ? 180 : 270) * std::numbers::pi / 180;
-  double ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
-  double tip = 25, base = 17;
-  FillPolygon(s,
-              {{kCx + ux * tip, kCy + uy * tip},
-               {kCx + ux * base + vx * 6, kCy + uy * base + vy * 6},
-               {kCx + ux * base - vx * 6, kCy + uy * base - vy * 6}},
-              k.red);
-}
-
-void Dragon(Surface& s, int d, const Inks& k) {
-  if (d == 0) {  // red: a flame
-    FillCircle(s, kCx, kCy + 7, 12, k.red);
-    FillPolygon(s,
-                {{kCx - 11.5, kCy + 3},
-                 {kCx - 4, kCy - 12},
-                 {kCx, kCy - 22},
-                 {kCx + 5, kCy - 10},
-                 {kCx + 11.5, kCy + 3}},
-                k.red);
-    FillCircle(s, kCx, kCy + 10, 6, Mix(k.red, k.gold, 0.75));
-    FillPolygon(s, {{kCx - 5.6, kCy + 8}, {kCx, kCy - 6}, {kCx + 5.6, kCy + 8}},
-                Mix(k.red, k.gold, 0.75));
-  } else if (d == 1) {  // green: a jade lozenge
-    FillPolygon(s, {{kCx, kCy - 22}, {kCx + 16, kCy}, {kCx, kCy + 22}, {kCx - 16, kCy}}, k.green);
-    FillPolygon(s, {{kCx, kCy - 13}, {kCx + 9.5, kCy}, {kCx, kCy + 13}, {kCx - 9.5, kCy}}, k.light);
-    FillPolygon(s, {{kCx, kCy - 7}, {kCx + 5, kCy}, {kCx, kCy + 7}, {kCx - 5, kCy}}, k.green);
-  } else {  // white: the double frame
-    StrokeRoundRect(s, kCx - 15, kCy - 20, 30, 40, 3, 3.2, k.blue);
-    StrokeRoundRect(s, kCx - 9, kCy - 14, 18, 28, 2, 1.8, k.blue);
-  }
-}
-
-void Flower(Surface& s, const Inks& k) {
-  double cx = kCx, cy = kCy - 5;
-  Line(s, cx, cy + 6, cx - 2, cy + 26, 2.4, k.green);
-  FillPolygon(s, {{cx - 1, cy + 18}, {cx - 12, cy + 12}, {cx - 14, cy + 17}}, k.green);
-  Argb petal = Mix(k.red, Hex(0xE040A0), 0.45);
-  for (int i = 0; i < 5; ++i) {
-    double a = (-90 + 72 * i) * std::numbers::pi / 180;
-    FillCircle(s, cx + 9.5 * std::cos(a), cy + 9.5 * std::sin(a), 7.2, petal);
-  }
-  FillCircle(s, cx, cy, 5.2, k.gold);
-  FillCircle(s, cx, cy, 2.2, Darken(k.gold, 0.35));
-}
-
-void Season(Surface& s, const Inks& k) {
-  Argb sun = Mix(k.red, Hex(0xFF9F1A), 0.6);
-  for (int i = 0; i < 12; ++i) {
-    double a = i * std::numbers::pi / 6, da = 0.16;
-    FillPolygon(s,
-                {{kCx + 23 * std::cos(a), kCy + 23 * std::sin(a)},
-                 {kCx + 13 * std::cos(a - da), kCy + 13 * std::sin(a - da)},
-                 {kCx + 13 * std::cos(a + da), kCy + 13 * std::sin(a + da)}},
-                i % 2 ? k.gold : sun);
-  }
-  FillCircle(s, kCx, kCy, 11, sun);
-  FillCircle(s, kCx, kCy, 6.5, k.gold);
-}
-
-void DrawInk(Surface& s, int face, const Inks& k) {
-  if (face <= 9) return Dots(s, face, k);
-  if (face <= 18) return Bamboo(s, face - 9, k);
-  if (face <= 27) return Character(s, face - 18, k);
-  if (face <= 31) return Wind(s, face - 28, k);
-  if (face <= 34) return Dragon(s, face - 32, k);
-  if (face == 35) return Flower(s, k);
-  Season(s, k);
+  const double r = st.drawing.corner;
+  StrokeRoundRect(s, kFx + 0.5, kFy + 0.5, kFw - 1, kFh - 1, std::max(0.5, r - 0.5), 4.4,
+                  st.select);
+  StrokeRoundRect(s, kFx + 4.2, kFy + 4.2, kFw - 8.4, kFh - 8.4, std::max(0.5, r - 3), 1.0,
+                  WithAlpha(Darken(st.select, 0.55), 0.9));
 }
 
 // What a state adds around the ink: the base below it, the selection frame above.
@@ -385,7 +163,7 @@ Surface Compose(const TileStyle& st, const StateArt& layers, TileState state, co
 
 Surface Ink(const TileStyle& st, int face) {
   Surface ink(kTile, kTile, 0);
-  DrawInk(ink, face, InksOf(st));
+  DrawFaceInk(ink, face, st.drawing, InksOf(st));
   return ink;
 }
 

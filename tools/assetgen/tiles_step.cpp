@@ -11,9 +11,6 @@
 namespace art {
 namespace {
 
-// The sample of a set on the options screen: its one-dot face, which shows
-// the set's inks, face and edge at once.
-constexpr int kSampleFace = 1;
 constexpr int kLetterSampleFace = 23;  // "W"
 
 bool MakeTiles(const assetgen::AssetContext& ctx) {
