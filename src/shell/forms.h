@@ -123,8 +123,8 @@ struct FrmMain : ui::Form {
   ImageArray imgScrLayout;  // 0..11
   ImageArray imgButGrpScr;  // 0..9
   ui::Image imgButPlayThis{"imgButPlayThis"}, imgButPlayThisDIS{"imgButPlayThisDIS"};
-  ui::Image imgButHistoryScores{"imgButHistoryScores"},
-      imgButProfileScores{"imgButProfileScores"}, imgOKScores{"imgOKScores"};
+  ui::Image imgButHistoryScores{"imgButHistoryScores"}, imgButProfileScores{"imgButProfileScores"},
+      imgOKScores{"imgOKScores"};
   ImageArray imgGameTypeHistory;  // 1..3
   LabelArray lblGameTypeHistory;
   ImageArray imgHisView, imgHisPage;  // 0..2
@@ -140,8 +140,8 @@ struct FrmMain : ui::Form {
   ui::Image imgOptSoundFX{"imgOptSoundFX"}, imgOptMusic{"imgOptMusic"};
   ui::Label lblOptSoundFX{"lblOptSoundFX"}, lblOptMusic{"lblOptMusic"};
   ui::Image imgTileName{"imgTileName"}, imgBackName{"imgBackName"};
-  ImageArray imgOptTileSet, imgOptBackground;  // 0..2: fixed, cycle, random
-  LabelArray lblOptTileSet, lblOptBackground;  // 0..2, their click areas
+  ImageArray imgOptTileSet, imgOptBackground;        // 0..2: fixed, cycle, random
+  LabelArray lblOptTileSet, lblOptBackground;        // 0..2, their click areas
   ui::Panel lblOptionsTileSet{"lblOptionsTileSet"};  // the tile-set thumbnails
   ui::Shape shpOptionsTileSet{"shpOptionsTileSet"};
   ui::Panel imgTileSetSample{"imgTileSetSample"};  // the background thumbnails
@@ -156,6 +156,8 @@ struct FrmMain : ui::Form {
   // --- The profile screen's controls, inside picProfile (records/profile_controls.cpp).
   // Arrays are numbered as the screen counts them; element 0 is unused where
   // the count starts at 1.
+  ImageArray picBevel;            // 0..13, decorative wells around the lists and readouts
+  ImageArray imgPlayerMark;       // 1..10, the colour of each graph row beside its list
   ImageArray imgGameTypeProfile;  // 1..3
   LabelArray lblGameTypeProfile;  // 1..3
   ui::ControlArray<ui::ComboBox> cboPlayerList;  // 1..10 graph rows, 11 and 12 the columns
@@ -201,9 +203,8 @@ struct FrmSplash : ui::Form {
 // The hidden picture window: strips and single pictures, loaded from the
 // program folder's art when the game is built.
 struct FrmClips {
-  ui::PictureStrip clpTileSet, clpTileSample, clpNotes, clpDigits, clpBlueDigitsA,
-      clpBlueDigitsB, clpButtons, clpBackName, clpTileName, clpButGroupOff, clpButGroupOn;
+  ui::PictureStrip clpTileSet, clpTileSample, clpNotes, clpDigits, clpBlueDigitsA, clpBlueDigitsB,
+      clpButtons, clpBackName, clpTileName, clpButGroupOff, clpButGroupOn;
   ui::Picture imgWisdomTile, imgBackgrounds;
-  ui::Picture imgGreenLight[2], imgOptGame[2], imgOption[2], imgRandomLayout[2],
-      imgChooseLayout[2];
+  ui::Picture imgGreenLight[2], imgOptGame[2], imgOption[2], imgRandomLayout[2], imgChooseLayout[2];
 };

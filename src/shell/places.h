@@ -271,10 +271,17 @@ constexpr Place lblStat(int column_left, int r) {
   return {column_left, r == 10 ? 270 : 69 + 22 * (r - 1), 107, 19};
 }
 inline constexpr int kStatALeft = 300, kStatBLeft = 415;
-inline constexpr const char* kStatWords[11] = {"",           "AVERAGE PLACE", "PLACES HELD",
-                                               "FIRST PLACES", "PER LAYOUT",   "CLASS 1 POINTS",
-                                               "CLASS 2 POINTS", "CLASS 3 POINTS", "CLASS 4 POINTS",
-                                               "LOWEST SCORE", "CLOSEST RIVAL"};
+inline constexpr const char* kStatWords[11] = {"",
+                                               "AVERAGE PLACE",
+                                               "PLACES HELD",
+                                               "FIRST PLACES",
+                                               "PER LAYOUT",
+                                               "CLASS 1 POINTS",
+                                               "CLASS 2 POINTS",
+                                               "CLASS 3 POINTS",
+                                               "CLASS 4 POINTS",
+                                               "LOWEST SCORE",
+                                               "CLOSEST RIVAL"};
 constexpr Place lblOptLowScore(int k) {
   return {214 + 20 * (k - 1), 246, 19, 20};
 }
@@ -287,8 +294,21 @@ inline constexpr Place picGraph{14, 335, 722, 142};
 inline constexpr int kLayoutStep = 6, kPlaceStep = 14;
 inline constexpr Place lblGraphLayout{439, 306, 106, 19};
 inline constexpr Place lblGraphScore{630, 306, 106, 19};
-inline constexpr std::array<Place, 3> imgGraphType{{{0, 0, 0, 0}, {12, 310, 14, 13}, {187, 310, 14, 13}}};
-inline constexpr std::array<Place, 3> lblGraphType{{{0, 0, 0, 0}, {10, 307, 166, 21}, {183, 307, 135, 21}}};
+// Fourteen decorative bevel strips: the wells around the twelve player lists
+// (strips 0..11 for lists 1..12) and around the two graph readouts (12, 13).
+inline constexpr int kBevelStrips = 14;
+constexpr Place picBevel(int k) {
+  const Place inside = k < 12 ? cboPlayerList(k + 1) : k == 12 ? lblGraphLayout : lblGraphScore;
+  return {inside.left - 1, inside.top - 1, inside.width + 2, inside.height + 2};
+}
+// The colour mark of graph row r stands beside its list, wherever the list stands.
+constexpr Place imgPlayerMark(int list_top) {
+  return {542, list_top + 3, 7, 15};
+}
+inline constexpr std::array<Place, 3> imgGraphType{
+    {{0, 0, 0, 0}, {12, 310, 14, 13}, {187, 310, 14, 13}}};
+inline constexpr std::array<Place, 3> lblGraphType{
+    {{0, 0, 0, 0}, {10, 307, 166, 21}, {183, 307, 135, 21}}};
 inline constexpr const char* kGraphTypeWords[3] = {"", "EVERY PLACE", "BEST PLACE"};
 inline constexpr Place imgProScores{12, 514, 97, 29};
 inline constexpr Place imgProHistory{113, 514, 97, 29};
