@@ -21,6 +21,7 @@ constexpr int kTileSets = 24, kFirstTileSetFile = 37;
 constexpr int kBackgrounds = 36;
 constexpr int kAgility = 2, kWisdom = 3;
 constexpr int kStartClock = 7500;
+constexpr int kFaces = 36;
 
 // The layout of each random mode 1..5: first and last layout number.
 constexpr int kModeRange[6][2] = {{0, 0}, {1, 120}, {1, 12}, {13, 72}, {73, 108}, {109, 120}};
@@ -57,9 +58,9 @@ void ResetPlay(Game& g) {
   m.lblWord.SetCaption("");
   p.WordTiles.fill(0);
   // A pair hint or a refused word left from the last game would keep the new
-  // board from lighting up, or show a Wisdom note in another game type.
-  if (p.PairHintFace > 0) ClearPairHint(g);
-  p.PairHintFace = 0;
+  // board from lighting up, or show a Wisdom note in another game type. An
+  // armed Pair stays armed, like Peek and Push: it takes the next tile press.
+  if (p.PairHintFace >= 1 && p.PairHintFace <= kFaces) ClearPairHint(g);
   m.lblWord.Tag.clear();
   m.lblWord.SetForeColor(ui::Rgb(192, 192, 192));
 }
