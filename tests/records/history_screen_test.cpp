@@ -193,6 +193,7 @@ TEST_F(HistoryScreen, RowsFollowTheYearAndDamagedEntriesShowSafely) {
   for (int e = 0; e < int(std::size(cases)); ++e) list.SetEntry(e + 1, cases[e].entry);
   OpenFromMenu();
   EXPECT_TRUE(On(m.imgHisView[0]));
+  f.Screenshot("history-damaged-entries");
   for (int r = 0; r < int(std::size(cases)); ++r) {
     SCOPED_TRACE(testing::Message() << "row " << r << ", date " << cases[r].entry.Date);
     EXPECT_EQ(m.lblHisName[r].Visible(), cases[r].row != nullptr);

@@ -118,6 +118,7 @@ TEST_F(OptionsScreenTest, GameTypeRadioRefusesDuringAGame) {
     EXPECT_TRUE(m.imgGameType[0].GetPicture().SameAs(g.frmClips.imgOptGame[1]));
   }
   EXPECT_EQ(OptionSounds(), sounds);
+  f.Screenshot("options-game-in-progress");
   MoveOverEmptyArea();
   EXPECT_EQ(m.lblOptionsNote.Caption(), "");
 }
