@@ -56,7 +56,7 @@ void LoadClipPictures(Game& g) {
     if (s.from_art) strip.SetPicture(LoadArt(g, s.name));
   }
   // The window's own tile set until start-up loads the chosen one.
-  c.clpTileSet.SetPicture(LoadPictureFile(g, picture_file::kFirstTileSet));
+  LoadTileSetStrip(g, picture_file::kFirstTileSet);
 
   c.imgWisdomTile = LoadArt(g, "imgWisdomTile");
   c.imgBackgrounds = LoadArt(g, "imgBackgrounds");
@@ -72,24 +72,50 @@ void LoadClipPictures(Game& g) {
   }
 }
 
-void LoadTileSetStrip(Game& g, int picture_file) {
+namespace {
+
+// Loads a tile-set picture file into the strip; false (the strip empty, with a
+// message) when there is no such file.
+bool LoadIntoTileStrip(Game& g, int picture_file) {
   const bool known = (picture_file >= picture_file::kFirstTileSet &&
-                      picture_file <= (picture_file::kFirstTileSet + kTileSets - 1)) ||
+                      picture_file < picture_file::kFirstTileSet + kTileSets) ||
                      picture_file == picture_file::kLetterTiles;
   if (!known) {
     std::cerr << "There is no tile-set picture file " << picture_file
               << "; the tile-set strip is left empty\n";
     g.frmClips.clpTileSet.Release();
-    return;
+    return false;
   }
   g.frmClips.clpTileSet.SetPicture(LoadPictureFile(g, picture_file));
+  return true;
+}
+
+}  // namespace
+
+void LoadTileSetStrip(Game& g, int picture_file) {
+  g.board.PlayTileSetFile = LoadIntoTileStrip(g, picture_file) ? picture_file : 0;
+}
+
+void PreviewTileSetStrip(Game& g, int picture_file) {
+  LoadIntoTileStrip(g, picture_file);
+}
+
+void RestorePlayTileSet(Game& g) {
+  const int file = g.board.PlayTileSetFile;
+  if (file == 0) {
+    g.frmClips.clpTileSet.Release();  // as it was: its load failed and was reported
+  } else {
+    LoadIntoTileStrip(g, file);
+  }
 }
 
 void LoadBoardBackground(Game& g, int background) {
   if (background < 1 || background > kBackgrounds) {
     std::cerr << "There is no background " << background << "; the board is left bare\n";
     g.frmMain.picBoard.SetPicture({});
+    g.board.BoardBackground = 0;
     return;
   }
   g.frmMain.picBoard.SetPicture(LoadPictureFile(g, background));
+  g.board.BoardBackground = background;
 }

@@ -13,7 +13,12 @@ ui::Picture LoadPictureFile(const Game& g, int number);
 // pictures from the art folder; the tile-set strip starts with tile set 1.
 void LoadClipPictures(Game& g);
 // "\DATA\TOVREK10.Dnn" into clpTileSet (37..60 the tile sets, 89 the letter
-// tiles). A file that cannot be read leaves the strip empty, with a message.
+// tiles) for play: the tiles take their pictures from it. A file that cannot
+// be read leaves the strip empty, with a message.
 void LoadTileSetStrip(Game& g, int picture_file);
+// The same file into the strip for a look only; RestorePlayTileSet brings
+// back the set loaded for play.
+void PreviewTileSetStrip(Game& g, int picture_file);
+void RestorePlayTileSet(Game& g);
 // "\DATA\TOVREK10.Dnn" (1..36) as the board's picture; empty, with a message, when unreadable.
 void LoadBoardBackground(Game& g, int background);

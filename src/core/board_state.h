@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/board_grid.h"
+#include "core/game_numbers.h"
 #include "core/layout_tables.h"
 #include "core/random_generator.h"
 
@@ -17,5 +18,11 @@ struct BoardState : LayoutCatalogue {
   std::array<int, kMaxTiles + 1> TileOrder{};
   int NextTileSlot = 1;  // the next slot of TileOrder to place
   int TilesOnBoard = 0;  // 0: the board is cleared
+  // The picture file the tiles take their pictures from (37..60 a tile set,
+  // 89 the letter tiles; 0 when its load failed). A tile-set preview on the
+  // options screen borrows the strip without changing it.
+  int PlayTileSetFile = picture_file::kFirstTileSet;
+  // The background the board shows, 1..36; 0 when it is bare.
+  int BoardBackground = 0;
   RandomGenerator Rng;
 };

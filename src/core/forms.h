@@ -156,8 +156,10 @@ struct FrmMain : ui::Form {
   // --- The profile screen's controls, inside picProfile (records/profile_controls.cpp).
   // Arrays are numbered as the screen counts them; element 0 is unused where
   // the count starts at 1.
-  ImageArray imgGameTypeProfile;                 // 1..3
-  LabelArray lblGameTypeProfile;                 // 1..3
+  ImageArray picBevel;            // 0..13, decorative wells around the lists and readouts
+  ImageArray imgPlayerMark;       // 1..10, the colour of each graph row beside its list
+  ImageArray imgGameTypeProfile;  // 1..3
+  LabelArray lblGameTypeProfile;  // 1..3
   ui::ControlArray<ui::ComboBox> cboPlayerList;  // 1..10 graph rows, 11 and 12 the columns
   LabelArray lblProScore, lblProScoreShadow;     // 1..10
   LabelArray lblStatA, lblStatAShadow, lblStatB, lblStatBShadow;  // 1..10

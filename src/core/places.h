@@ -294,6 +294,17 @@ inline constexpr Place picGraph{14, 335, 722, 142};
 inline constexpr int kLayoutStep = 6, kPlaceStep = 14;
 inline constexpr Place lblGraphLayout{439, 306, 106, 19};
 inline constexpr Place lblGraphScore{630, 306, 106, 19};
+// Fourteen decorative bevel strips: the wells around the twelve player lists
+// (strips 0..11 for lists 1..12) and around the two graph readouts (12, 13).
+inline constexpr int kBevelStrips = 14;
+constexpr Place picBevel(int k) {
+  const Place inside = k < 12 ? cboPlayerList(k + 1) : k == 12 ? lblGraphLayout : lblGraphScore;
+  return {inside.left - 1, inside.top - 1, inside.width + 2, inside.height + 2};
+}
+// The colour mark of graph row r stands beside its list, wherever the list stands.
+constexpr Place imgPlayerMark(int list_top) {
+  return {542, list_top + 3, 7, 15};
+}
 inline constexpr std::array<Place, 3> imgGraphType{
     {{0, 0, 0, 0}, {12, 310, 14, 13}, {187, 310, 14, 13}}};
 inline constexpr std::array<Place, 3> lblGraphType{

@@ -267,8 +267,10 @@ void FixProfileScreen(FrmMain& m) {
       SetLtwh(*l, p);
     }
   }
-  // The bevel strips of the 96-dpi screen are not built in this window, so
-  // there is nothing to hide.
+  // The bevel strips frame the lists and readouts where they stand at 96 dpi.
+  for (int k = 0; k < ps::kBevelStrips; ++k) {
+    if (auto* bevel = Element(m.picBevel, k)) bevel->SetVisible(false);
+  }
 
   for (int k = 1; k <= 12; ++k) {
     if (auto* list = Element(m.cboPlayerList, k)) {
@@ -279,6 +281,12 @@ void FixProfileScreen(FrmMain& m) {
   }
   for (int k = 11; k <= 12; ++k) {
     if (auto* list = Element(m.cboPlayerList, k)) SetLt(*list, kColumnPlayerList[k - 11]);
+  }
+  // Each graph row's colour mark stays beside its list.
+  for (int k = 1; k <= 10; ++k) {
+    auto* list = Element(m.cboPlayerList, k);
+    auto* mark = Element(m.imgPlayerMark, k);
+    if (list && mark) SetLt(*mark, ps::imgPlayerMark(list->Top()));
   }
   for (int t = 1; t <= 3; ++t) {
     if (auto* l = Element(m.lblGameTypeProfile, t)) {
@@ -431,8 +439,7 @@ void FixHelpScreen(FrmMain& m) {
     if (auto* tab = Element(m.imgHelpBut, k)) SetLt(*tab, hp::imgHelpBut(k));
   }
   SetLt(m.imgBackToGame, hp::imgBackToGame);
-  // lblQuendric, the maker's credit label, is not on the help screen yet: skipped.
-  SetLtwh(m.lblYurelDostrik, hp::lblYurelDostrik);
+  SetLtwh(m.lblYurelDostrik, hp::lblYurelDostrik);  // the screen's one web link
   // The tab frame takes its size, then stands around the first tab.
   SetWh(m.shpHelp, kHelpFrameWidth, kHelpFrameHeight);
   if (auto* first = Element(m.imgHelpBut, 1)) {

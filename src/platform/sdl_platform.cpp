@@ -16,6 +16,7 @@
 
 #include "platform/dpi.h"
 #include "platform/files.h"
+#include "platform/window_manager.h"
 #include "ui/application.h"
 
 extern char** environ;
@@ -91,7 +92,10 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::SetGameDisplayMode() {
   if (game_mode_) return;
   game_mode_ = true;
-  app_.SetFullscreen(true);
+  // Asked each time: a window manager may have started or ended meanwhile.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool x11 = driver && std::strcmp(driver, "x11") == 0;
+  app_.SetFullscreen(true, /*managed=*/!x11 || XWindowManagerRuns());
 }
 
 void SdlPlatform::RestoreDesktopDisplayMode() {

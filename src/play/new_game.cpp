@@ -53,9 +53,9 @@ void ResetPlay(Game& g) {
   m.lblWord.SetCaption("");
   p.WordTiles.fill(0);
   // A pair hint or a refused word left from the last game would keep the new
-  // board from lighting up, or show a Wisdom note in another game type.
-  if (p.PairHintFace > 0) ClearPairHint(g);
-  p.PairHintFace = 0;
+  // board from lighting up, or show a Wisdom note in another game type. An
+  // armed Pair stays armed, like Peek and Push: it takes the next tile press.
+  if (p.PairHintFace >= 1 && p.PairHintFace <= kFaces) ClearPairHint(g);
   m.lblWord.Tag.clear();
   m.lblWord.SetForeColor(ui::Rgb(192, 192, 192));
 }

@@ -15,11 +15,12 @@ constexpr std::string_view kHistoryFileName = "tovrek10-his";
 void LoadHistoryFile(Game& g) {
   const Bytes bytes = LoadPlayerFile(g.platform, kHistoryFileName);
   ReportPlayerFileSize(kHistoryFileName, bytes.size(), kHistoryFileBytes);
-  int repairs = 0;
-  g.records.History = DecodeHistoryFile(bytes, &repairs);
-  if (repairs > 0) {
-    std::cerr << kHistoryFileName << ": " << repairs
-              << " damaged fields were mended (control bytes dropped, bad layouts read as 0)\n";
+  int damaged = 0;
+  g.records.History = DecodeHistoryFile(bytes, &damaged);
+  if (damaged > 0) {
+    std::cerr << kHistoryFileName << ": " << damaged
+              << " damaged fields are kept as stored; the history screen leaves out control"
+                 " bytes and shows no name for a layout outside 1..120\n";
   }
 }
 

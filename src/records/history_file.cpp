@@ -30,24 +30,27 @@ Bytes EncodeHistoryFile(const HistoryTable& history) {
   return out;
 }
 
-HistoryTable DecodeHistoryFile(std::span<const std::uint8_t> file, int* repairs) {
+HistoryTable DecodeHistoryFile(std::span<const std::uint8_t> file, int* damaged) {
   HistoryTable history = EmptyHistory();
+  // Each field is kept as stored, so that a save writes it back unchanged;
+  // only the screens guard what they show and index.
+  const auto text = [&](std::size_t at, std::size_t width) {
+    std::string field = TrimSpaces(ReadRawField(file, at, width));
+    if (damaged && DropControlBytes(field).size() != field.size()) ++*damaged;
+    return field;
+  };
   for (int t = 1; t <= kGameTypes; ++t) {
     for (int k = 1; k <= kHistoryKinds; ++k) {
       HistoryList& list = history[t][k];
       for (int e = 1; e <= kHistoryEntries; ++e) {
         const std::size_t at = HistoryRecordOffset(t, k, e);
         if (at + kHistoryRecordBytes > file.size()) return history;  // the rest reads empty
-        list.Name[e] = ReadTextField(file, at, kNameBytes, repairs);
-        list.Rank[e] = ReadTextField(file, at + 12, kRankBytes, repairs);
+        list.Name[e] = text(at, kNameBytes);
+        list.Rank[e] = text(at + 12, kRankBytes);
         list.Layout[e] = ReadInt16(file, at + 14);
-        if (list.Layout[e] < 0 || list.Layout[e] > kLayoutCount) {
-          list.Layout[e] = 0;  // the screens index the layout names with it
-          if (repairs) ++*repairs;
-        }
+        if (damaged && (list.Layout[e] < 0 || list.Layout[e] > kLayoutCount)) ++*damaged;
         list.Score[e] = ReadInt16(file, at + 16);
-        // Trimmed but not cleaned: a damaged date is written back as it came.
-        list.Date[e] = TrimSpaces(ReadRawField(file, at + 18, kDateBytes));
+        list.Date[e] = text(at + 18, kDateBytes);
       }
     }
   }

@@ -16,7 +16,9 @@ inline constexpr std::size_t kHistoryFileBytes =
 std::size_t HistoryRecordOffset(int game_type, int kind, int entry);
 
 Bytes EncodeHistoryFile(const HistoryTable& history);
-// Entries the bytes do not wholly cover read as empty. `repairs`, when given,
-// counts the damaged fields that were mended: texts holding control bytes and
-// layouts outside 0..120, which read as 0.
-HistoryTable DecodeHistoryFile(std::span<const std::uint8_t> file, int* repairs = nullptr);
+// Every field is taken as stored (texts trimmed of spaces), damaged or not, so
+// that the next save writes it back unchanged; entries the bytes do not wholly
+// cover read as empty. `damaged`, when given, counts the fields the screens
+// cannot show as stored: texts holding control bytes, layouts
+// outside 0..120.
+HistoryTable DecodeHistoryFile(std::span<const std::uint8_t> file, int* damaged = nullptr);

@@ -91,21 +91,22 @@ void ShowHistoryPage(Game& g) {
       continue;
     }
     const HistoryList& list = r.History[size_t(type)][size_t(list_kind)];
-    const ShownDate date = ShowDate(list.Date[size_t(e)], g.shell.MonthName);
-    // An empty entry has no date; a damaged date reads as none.
-    if (date.Year.empty() || std::stoi(date.Year) <= 0) {
+    // An empty entry has no date, so it does not show.
+    const auto date = ShowHistoryDate(list.Date[size_t(e)], g.shell.MonthName);
+    if (!date) {
       SetRowVisible(m, row, false);
       continue;
     }
+    // Entries are kept as stored; a damaged one shows only what can be drawn.
     const int layout = list.Layout[size_t(e)];
-    m.lblHisName[row].SetCaption(TrimSpaces(list.Name[size_t(e)]));
-    m.lblHisRank[row].SetCaption(TrimSpaces(list.Rank[size_t(e)]));
+    m.lblHisName[row].SetCaption(DropControlBytes(TrimSpaces(list.Name[size_t(e)])));
+    m.lblHisRank[row].SetCaption(DropControlBytes(TrimSpaces(list.Rank[size_t(e)])));
     m.lblHisLayout[row].SetCaption(
         layout >= 1 && layout <= kLayoutCount ? g.board.LayoutName[size_t(layout)] : "");
     m.lblHisScore[row].SetCaption(std::to_string(list.Score[size_t(e)]));
-    m.lblHisDay[row].SetCaption(date.Day);
-    m.lblHisMonth[row].SetCaption(date.Month);
-    m.lblHisYear[row].SetCaption(date.Year);
+    m.lblHisDay[row].SetCaption(date->Day);
+    m.lblHisMonth[row].SetCaption(date->Month);
+    m.lblHisYear[row].SetCaption(date->Year);
     SetRowVisible(m, row, true);
   }
 }

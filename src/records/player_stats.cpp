@@ -20,12 +20,6 @@ constexpr const char* kGameInProgress = "Game in progress";
 constexpr std::array<std::array<int, 2>, 5> kClassRange{
     {{0, -1}, {1, 12}, {13, 72}, {73, 108}, {109, 120}}};
 
-std::string TwoDecimals(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", v);
-  return text;
-}
-
 bool ValidType(int type) {
   return type >= 1 && type <= kGameTypes;
 }
@@ -109,13 +103,29 @@ PlayerStats CountPlayerStats(const LayoutTables& tables, const RankPointTable& p
   return s;
 }
 
+std::string RatioTwoDecimals(int numerator, int denominator) {
+  if (denominator == 0) return "0.00";
+  // Exact in 64 bits for any two ints: hundredths = floor((200|n| + d) / 2d),
+  // so an exact half goes up in size.
+  long long n = numerator, d = denominator;
+  if (d < 0) {
+    n = -n;
+    d = -d;
+  }
+  const bool negative = n < 0;
+  const long long hundredths = (200 * (negative ? -n : n) + d) / (2 * d);
+  char text[48];
+  std::snprintf(text, sizeof text, "%s%lld.%02lld", negative && hundredths > 0 ? "-" : "",
+                hundredths / 100, hundredths % 100);
+  return text;
+}
+
 std::array<std::string, 9> StatRows(const PlayerStats& s) {
-  const double average = s.PlacesCounted > 0 ? double(s.PlaceSum) / s.PlacesCounted : 0.0;
   return {"",
-          TwoDecimals(average),
+          RatioTwoDecimals(s.PlaceSum, s.PlacesCounted),
           std::to_string(s.PlacesHeld),
           std::to_string(s.FirstPlaces),
-          TwoDecimals(s.PlacesHeld / double(kLayoutCount)),
+          RatioTwoDecimals(s.PlacesHeld, kLayoutCount),
           std::to_string(s.ClassPoints[1]),
           std::to_string(s.ClassPoints[2]),
           std::to_string(s.ClassPoints[3]),

@@ -21,6 +21,9 @@ struct PlayerStats {
 };
 PlayerStats CountPlayerStats(const LayoutTables& tables, const RankPointTable& points,
                              const std::string& name);
+// numerator / denominator with two decimals, an exact half of the last place
+// rounded away from zero ("0.08" for 9 / 120); "0.00" when denominator is 0.
+std::string RatioTwoDecimals(int numerator, int denominator);
 // Rows 1..8 of a column as shown (element 0 unused): "0.00" figures and plain numbers.
 std::array<std::string, 9> StatRows(const PlayerStats& s);
 // The first layout of `layout_class` (1..4) holding the name's lowest score; 0 for none.

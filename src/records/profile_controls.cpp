@@ -123,9 +123,24 @@ void PutGraph(FrmMain& m) {
   }
 }
 
+// The bevel strips and colour marks are pictures of their own rather than
+// part of the screen picture, so that they can be hidden or moved with the
+// controls they frame. Added first, they lie beneath the lists and readouts.
+void PutDecoration(FrmMain& m) {
+  for (int k = 0; k < ps::kBevelStrips; ++k) {
+    Put(m.picProfile, Next(m.picBevel, "picBevel"), ps::picBevel(k));
+  }
+  Next(m.imgPlayerMark, "");
+  for (int r = 1; r <= 10; ++r) {
+    Put(m.picProfile, Next(m.imgPlayerMark, "imgPlayerMark"),
+        ps::imgPlayerMark(ps::cboPlayerList(r).top));
+  }
+}
+
 }  // namespace
 
 void PutProfileScreenControls(FrmMain& m) {
+  PutDecoration(m);
   Next(m.imgGameTypeProfile, "");
   Next(m.lblGameTypeProfile, "");
   for (int k = 1; k <= 3; ++k) {

@@ -237,6 +237,11 @@ void WireProfileScreenEvents(Game& g) {
     HideGraphReadoutIfShown(g);
     g.frmMain.lblProNote.SetCaption("");
   };
+  // The decoration is part of the panel for the pointer too.
+  for (int k = 0; k < m.picBevel.Count(); ++k) m.picBevel[k].MouseMove = m.picProfile.MouseMove;
+  for (int r = 1; r < m.imgPlayerMark.Count(); ++r) {
+    m.imgPlayerMark[r].MouseMove = m.picProfile.MouseMove;
+  }
   auto button = [&g](ui::Image& image, void (*up)(Game&, int, int, int, int)) {
     image.MouseDown = [&g, &image](int b, int, int, int) { ImageButtonDown(g, image, b); };
     image.MouseUp = [&g, up](int b, int s, int x, int y) { up(g, b, s, x, y); };

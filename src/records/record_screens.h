@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,17 @@ struct ShownDate {
   std::string Day, Month, Year;
 };
 ShownDate ShowDate(std::string_view date, const std::array<std::string, 13>& month_names);
+
+// The number a text starts with: spaces skipped, an optional sign, then the
+// digits up to the first other character (at most nine); 0 when none comes.
+int LeadingNumber(std::string_view text);
+// A history row's date, of any length: the row shows when the number formed
+// by the last 4 characters is above 0. The year is those 4 characters, the
+// month the name of the number formed by characters 3..4 (empty outside
+// 1..12), the day the number formed by the first 2 characters. Control bytes
+// never reach the labels. Nothing for a row that does not show.
+std::optional<ShownDate> ShowHistoryDate(std::string_view date,
+                                         const std::array<std::string, 13>& month_names);
 
 // A record screen closed: an Agility game in progress gets its clock back.
 void ResumeAgilityAfterScreen(Game& g);

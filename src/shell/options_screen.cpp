@@ -22,6 +22,13 @@ int ModeOf(int cycle, int random) {
   return cycle > 0 ? 1 : random == 1 ? 2 : 0;
 }
 
+bool IsTileSet(int n) {
+  return n >= 1 && n <= kTileSets;
+}
+bool IsBackground(int n) {
+  return n >= 1 && n <= kBackgrounds;
+}
+
 bool AgilityRunning(const Game& g) {
   return g.play.GameInProgress == 1 && g.shell.GameType == kAgility;
 }
@@ -204,11 +211,24 @@ void frmMain_imgButOptionsAccept_MouseUp(Game& g, int Button, int, int, int) {
   auto& s = g.shell;
   if (!ImageButtonUp(g, m.imgButOptionsAccept, Button)) return;
   const bool fixed_set = s.OptTileSetCycle == 0 && s.OptTileSetRandom == 0;
+  const bool fixed_background = s.OptBackgroundCycle == 0 && s.OptBackgroundRandom == 0;
   RestoreTileStripShape(g);
-  if (s.OptGameType != kWisdom && fixed_set)
-    LoadTileSetStrip(g, picture_file::kFirstTileSet - 1 + s.OptTileSet);
+  if (s.OptGameType != kWisdom) {
+    if (fixed_set && IsTileSet(s.OptTileSet)) {
+      LoadTileSetStrip(g, picture_file::kFirstTileSet - 1 + s.OptTileSet);
+    } else {
+      // Cycle or random: the board keeps the set it was dealt with, whatever
+      // a preview left in the strip.
+      RestorePlayTileSet(g);
+    }
+  }
   if (g.play.GameInProgress == 1 && fixed_set) RepaintBoardTiles(g);
-  if (s.OptBackground != s.Background) LoadBoardBackground(g, s.OptBackground);
+  // A fixed background goes on the board whenever the board shows another,
+  // such as the last one a cycle put there.
+  if (fixed_background ? IsBackground(s.OptBackground) && g.board.BoardBackground != s.OptBackground
+                       : s.OptBackground != s.Background) {
+    LoadBoardBackground(g, s.OptBackground);
+  }
   CopyPendingToActive(s);
   if (g.play.GameInProgress == 0) {
     ShowGamePanel(g);
@@ -231,8 +251,13 @@ void frmMain_imgButOptionsCancel_MouseUp(Game& g, int Button, int, int, int) {
   auto& s = g.shell;
   if (!ImageButtonUp(g, m.imgButOptionsCancel, Button)) return;
   s.OptTileSet = s.TileSet;
-  LoadTileSetStrip(g, s.GameType == kWisdom ? picture_file::kLetterTiles
-                                            : picture_file::kFirstTileSet - 1 + s.TileSet);
+  // Back to the set the board was dealt with, not the fixed choice: a game
+  // dealt in cycle or random mode shows another.
+  if (s.GameType == kWisdom) {
+    LoadTileSetStrip(g, picture_file::kLetterTiles);
+  } else {
+    RestorePlayTileSet(g);
+  }
   RestoreTileStripShape(g);
   m.picOptions.SetVisible(false);
   if (AgilityRunning(g)) SetAgilityTimers(g, 1);

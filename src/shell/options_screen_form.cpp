@@ -61,6 +61,10 @@ void PutOptionsScreenControls(FrmMain& m) {
   }
   PutClickArea(s, m.lblOptSoundFX, os::lblOptSoundFX);
   PutClickArea(s, m.lblOptMusic, os::lblOptMusic);
+  // The game-type radios stand in front of their captions: a caption click
+  // empties the note, so the radio itself must take the press during a game
+  // for "Game in Progress" to show.
+  for (int i = 0; i < 3; ++i) m.imgGameType[i].ZOrder();
 
   Put(s, m.lblOptionsTileSet, os::lblOptionsTileSet, true);
   PutFrame(m.lblOptionsTileSet, m.shpOptionsTileSet);

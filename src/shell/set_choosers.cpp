@@ -112,7 +112,7 @@ void frmMain_lblOptionsTileSet_MouseDown(Game& g, int, int, int X, int Y) {
   s.OptTileSet = ThumbAt(X, Y, 2);
   m.lblOptionsNote.SetCaption("");
   MoveTileSetFrame(g, s.OptTileSet);
-  LoadTileSetStrip(g, 36 + s.OptTileSet);
+  PreviewTileSetStrip(g, 36 + s.OptTileSet);
   // Taken as one column of three rows, the strip's cell 0 is the normal faces.
   g.frmClips.clpTileSet.SetRows(3);
   g.frmClips.clpTileSet.SetColumns(1);

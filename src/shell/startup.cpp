@@ -45,11 +45,12 @@ void frmSplash_tmrLogo_Timer(Game& g) {
   if (!InitProgram(g, &why)) {
     // Without layouts there is no game to play: leave before the main window
     // shows, telling the player why (a line on standard error is unseen on a desktop).
+    // The box shows over the splash while it still fills the screen.
     s.tmrTitle.SetEnabled(false);
-    RestoreDesktopDisplayMode(g);
     g.platform.ShowMessage(
         "Quendric Mahjongg",
         "Quendric Mahjongg cannot start: its layout data is missing or damaged.\n\n" + why);
+    RestoreDesktopDisplayMode(g);
     g.app.Quit(1);
     return;
   }

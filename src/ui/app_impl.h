@@ -103,6 +103,7 @@ struct Application::Impl {
   Uint32 wake_event = 0;
   std::string title;
   bool video = false;
+  bool covering_display = false;  // placed over the display by hand (no window manager)
 
   // ---- application.cpp
   void RegisterForm(Form& f);

@@ -181,16 +181,40 @@ void Application::MinimizeWindow() {
   impl_->Deliver(std::move(e));
 }
 
-void Application::SetFullscreen(bool on) {
+void Application::SetFullscreen(bool on, bool managed) {
   if (!window_) return;
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
   if (!on) {
-    SDL_SetWindowFullscreen(window_, 0);
+    if (impl_->covering_display) {
+      impl_->covering_display = false;
+      SDL_SetWindowSize(window_, kScreenWidth, kScreenHeight);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                            SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+    }
+    impl_->present_pending = true;
+    return;
+  }
+  if (!managed) {
+    // Nothing would carry out a fullscreen request: SDL would draw for the
+    // whole display into a window that stayed 800 x 600. The window covers
+    // the display at its own mode instead, and the renderer letterboxes.
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+      std::cerr << "Cannot go full screen: " << SDL_GetError() << "\n";
+      return;
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    impl_->covering_display = true;
     impl_->present_pending = true;
     return;
   }
   // A real 800 x 600 mode where the display has one; otherwise the desktop's
   // mode with the picture scaled from the logical 800 x 600.
-  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
   SDL_DisplayMode want{};
   want.w = kScreenWidth;
   want.h = kScreenHeight;

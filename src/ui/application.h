@@ -111,7 +111,10 @@ class Application {
 
   // ---- window host
   void MinimizeWindow();
-  void SetFullscreen(bool on);
+  // Fills the screen with the window, the picture letterboxed from 800 x 600.
+  // `managed`: a window manager runs and carries out the fullscreen request;
+  // without one the window is placed and sized over the display itself.
+  void SetFullscreen(bool on, bool managed = true);
 
  private:
   friend class Timer;

@@ -3,7 +3,9 @@
 // and their three states apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -204,6 +206,82 @@ TEST_F(PictureFiles, EveryTileSetTellsItsFacesAndStatesApart) {
       EXPECT_FALSE(SameCell(set, f + 36, f + 72)) << "face " << f + 1 << " hover and selected";
     }
   }
+}
+
+// Where face f carries ink: inside the face, the pixels that its selected
+// picture leaves as they are (the selection tints the bare face, not the ink).
+// A light and a dark set of one drawing have their ink in the same places.
+std::vector<std::vector<bool>> InkMasks(const ui::Picture& set) {
+  auto channel = [](ui::Argb c, int shift) { return int((c >> shift) & 255); };
+  std::vector<std::vector<bool>> masks(36, std::vector<bool>(60 * 60));
+  for (int f = 0; f < 36; ++f)
+    for (int y = 8; y < 47; ++y)  // inside the face, clear of the selection frame
+      for (int x = 13; x < 52; ++x) {
+        ui::Argb normal = set.At((f % 12) * 60 + x, (f / 12) * 60 + y);
+        ui::Argb selected = set.At(((f + 72) % 12) * 60 + x, ((f + 72) / 12) * 60 + y);
+        int diff = 0;
+        for (int k = 0; k < 3; ++k)
+          diff = std::max(diff, std::abs(channel(normal, 8 * k) - channel(selected, 8 * k)));
+        masks[size_t(f)][size_t(y * 60 + x)] = diff < 10;
+      }
+  return masks;
+}
+
+// How much two sets are the same drawing: the overlap of their inks, face by
+// face, at the least alike face.
+double SameDrawing(const std::vector<std::vector<bool>>& a,
+                   const std::vector<std::vector<bool>>& b) {
+  double least = 1;
+  for (size_t f = 0; f < 36; ++f) {
+    int both = 0, either = 0;
+    for (size_t i = 0; i < a[f].size(); ++i) {
+      both += a[f][i] && b[f][i];
+      either += a[f][i] || b[f][i];
+    }
+    least = std::min(least, either ? double(both) / either : 1.0);
+  }
+  return least;
+}
+
+// The lightness of the bare face (where face 1 has no ink), 0..1.
+double FaceLuma(const ui::Picture& set, const std::vector<bool>& ink_of_face_1) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 8; y < 47; ++y)
+    for (int x = 13; x < 52; ++x) {
+      if (ink_of_face_1[size_t(y * 60 + x)]) continue;
+      ui::Argb c = set.At(x, y);
+      sum += (0.3 * ((c >> 16) & 255) + 0.59 * ((c >> 8) & 255) + 0.11 * (c & 255)) / 255;
+      ++count;
+    }
+  return count ? sum / count : 0;
+}
+
+// The 24 sets are at least twelve drawings of the faces, not one drawing in
+// 24 colourings; a drawing serves at most two sets, a light one and a dark one.
+TEST_F(PictureFiles, TileSetsAreAtLeastTwelveDrawingsInLightAndDarkPairs) {
+  std::vector<std::vector<std::vector<bool>>> inks;
+  std::vector<double> luma;
+  for (int n = 37; n <= 60; ++n) {
+    ui::Picture set = ui::Picture::Load(fs::path(GAME_DIR) / Numbered(n));
+    ASSERT_EQ(set.Width(), 720) << Numbered(n);
+    inks.push_back(InkMasks(set));
+    luma.push_back(FaceLuma(set, inks.back()[0]));
+  }
+  std::vector<int> group(24);
+  for (int i = 0; i < 24; ++i) group[size_t(i)] = i;
+  for (int i = 0; i < 24; ++i)
+    for (int j = i + 1; j < 24; ++j) {
+      if (SameDrawing(inks[size_t(i)], inks[size_t(j)]) < 0.6) continue;
+      SCOPED_TRACE(Numbered(37 + i) + " and " + Numbered(37 + j) + " share a drawing");
+      EXPECT_EQ(group[size_t(i)], i) << "a third set with the same drawing";
+      EXPECT_EQ(group[size_t(j)], j) << "a third set with the same drawing";
+      EXPECT_NE(luma[size_t(i)] < 0.45, luma[size_t(j)] < 0.45) << "not a light and a dark one";
+      group[size_t(j)] = group[size_t(i)];
+    }
+  int drawings = 0;
+  for (int i = 0; i < 24; ++i) drawings += group[size_t(i)] == i;
+  EXPECT_GE(drawings, 12);
 }
 
 // The LED's unlit cell shows no digit, and each lit digit differs from the others.

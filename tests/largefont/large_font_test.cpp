@@ -182,6 +182,69 @@ TEST_F(LargeFontAt120, TheGameStillPlays) {
   f.Screenshot("largefont-120-dealt");
 }
 
+// The profile screen as a player opens it, at each resolution: the bevel
+// strips show only at 96 dpi; the colour marks and the column captions read
+// cleanly around the lists wherever the lists stand.
+class ProfileScreenAt : public LargeFont {
+ protected:
+  void SetUp() override {
+    LargeFont::SetUp();
+    if (IsSkipped()) return;
+    f.platform.dpi = GetParam();
+    f.StartUp();
+    f.ClickOn(m.imgButMenu);
+    f.ClickOn(m.imgMenuProfile);
+    ASSERT_TRUE(m.picProfile.Showing());
+  }
+  // A pixel of the window at a point of the profile screen.
+  ui::Argb At(int x, int y) {
+    return f.app.Render().at(m.picProfile.ScreenLeft() + x, m.picProfile.ScreenTop() + y);
+  }
+};
+
+TEST_P(ProfileScreenAt, DecorationFollowsTheLists) {
+  const int dpi = GetParam();
+  f.Screenshot("profile-screen-" + std::to_string(dpi) + "dpi");
+  ASSERT_EQ(m.picBevel.Count(), 14);
+  for (int k = 0; k < 14; ++k) {
+    EXPECT_EQ(m.picBevel[k].Visible(), dpi == 96) << "picBevel(" << k << ")";
+    EXPECT_FALSE(m.picBevel[k].GetPicture().empty()) << "picBevel(" << k << ")";
+  }
+  for (int r = 1; r <= 10; ++r) {
+    const ui::ComboBox& list = m.cboPlayerList[r];
+    const ui::Image& mark = m.imgPlayerMark[r];
+    EXPECT_EQ(mark.Top(), list.Top() + 3) << "mark " << r;
+    EXPECT_LT(mark.Left() + mark.Width(), list.Left()) << "mark " << r;
+    // Its top and bottom rows show the row's colour on screen.
+    const int x = mark.Left() + mark.Width() / 2;
+    EXPECT_EQ(At(x, mark.Top() + 1), g.shell.PlayerColour[size_t(r)]) << "mark " << r;
+    EXPECT_EQ(At(x, mark.Top() + mark.Height() - 2), g.shell.PlayerColour[size_t(r)])
+        << "mark " << r;
+  }
+  // Below the last list, down to the frame's inside, nothing of a list's frame shows.
+  const ui::ComboBox& last = m.cboPlayerList[10];
+  const int below = last.Top() + last.Height() + (dpi == 96 ? 1 : 0);
+  for (int x = last.Left() + 4; x < last.Left() + last.Width() - 4; x += 5) {
+    for (int y = below; y < 294; ++y) {
+      EXPECT_EQ(At(x, y), At(x, 295)) << "under list 10 at " << x << ", " << y;
+    }
+  }
+  // The three pixel rows above the two column lists (and their strips) are
+  // clear of caption ink.
+  for (int k : {11, 12}) {
+    const ui::ComboBox& list = m.cboPlayerList[k];
+    const int top = list.Top() - (dpi == 96 ? 1 : 0);
+    for (int x = list.Left() + 2; x < list.Left() + list.Width() - 2; ++x) {
+      for (int y = top - 3; y < top; ++y) {
+        EXPECT_EQ(At(x, y), At(list.Left() - 3, top - 2))
+            << "list " << k << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, ProfileScreenAt, ::testing::Values(96, 120, 144));
+
 TEST(LargeFontAt96, NothingChanges) {
   if (!std::filesystem::exists(std::filesystem::path(GAME_DIR) / "TOVREK10.DAT")) {
     GTEST_SKIP() << "the program folder has not been generated";

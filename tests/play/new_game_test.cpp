@@ -222,18 +222,36 @@ TEST_F(NewGameTest, TheResetTakesDownAPairHintAndARefusedWord) {
 }
 
 TEST_F(NewGameTest, AnAidArmedWhenTheGameEndsTakesTheFirstPressOfTheNext) {
-  StartLayout(14, 1);
-  ArmPeek(g);
-  ASSERT_EQ(g.play.PeekPending, 1);
-  g.play.GameInProgress = 0;  // the game ends while Peek waits
-  HideAllTiles(g);
-  ResetForNextGame(g);
-  f.ClickOn(m.imgbutStart);
-  const int t = g.play.FreePairA[1];
-  ClickTile(t);
-  EXPECT_TRUE(m.picPeek.Visible()) << "the press was the Peek";
-  EXPECT_EQ(g.play.PeekPending, 0);
-  EXPECT_EQ(g.play.TileSelected, 0);
+  const struct {
+    const char* aid;
+    void (*arm)(Game&);
+  } cases[] = {{"Peek", ArmPeek}, {"Pair", ArmPair}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aid);
+    StartLayout(14, 1);
+    c.arm(g);
+    g.play.GameInProgress = 0;  // the game ends while the aid waits
+    HideAllTiles(g);
+    ResetForNextGame(g);
+    f.ClickOn(m.imgbutStart);
+    const int t = g.play.FreePairA[1];
+    const int peek_left = g.play.PeekLeft, pair_left = g.play.PairLeft;
+    ClickTile(t);
+    EXPECT_EQ(g.play.TileSelected, 0) << "the press was not played";
+    if (std::string(c.aid) == "Peek") {
+      EXPECT_TRUE(m.picPeek.Visible());
+      EXPECT_EQ(g.play.PeekPending, 0);
+      EXPECT_EQ(g.play.PeekLeft, peek_left - 1);
+    } else {
+      EXPECT_EQ(g.play.PairHintFace, TagFace(m.imgTile[t].Tag));
+      EXPECT_TRUE(Shows(t, kTileSelected));
+      EXPECT_EQ(g.play.PairLeft, pair_left - 1);
+    }
+    g.play.GameInProgress = 0;
+    HideAllTiles(g);
+    ResetForNextGame(g);
+    m.picPeek.SetVisible(false);
+  }
 }
 
 class StartButton : public TileBoardTest {};

@@ -52,24 +52,50 @@ TEST(HistoryFile, RecordsLieAtTheirOffsetsWithRanksRightAligned) {
   EXPECT_EQ(EncodeHistoryFile(read), file);
 }
 
-TEST(HistoryFile, AShortOrDamagedFileNeverReadsPastItsEndOrIndexesWithABadLayout) {
+TEST(HistoryFile, AShortOrDamagedFileNeverReadsPastItsEnd) {
   HistoryTable history = EmptyHistory();
   history[1][1].SetEntry(1, {"ann", "1", 5, 50, "05032026"});
   history[1][1].SetEntry(2, {"bob", "2", 6, 60, "05032026"});
   Bytes file = EncodeHistoryFile(history);
-  file[14] = 0xF4;  // layout 500
-  file[15] = 0x01;
-  file[30] = 0x1B;  // an escape byte in the second name
-  file[44] = 'x';   // the second date's first character
   file.resize(26 * 2 + 20);
-  int repairs = 0;
-  const HistoryTable read = DecodeHistoryFile(file, &repairs);
-  EXPECT_EQ(repairs, 2);
-  EXPECT_EQ(read[1][1].Layout[1], 0);
-  EXPECT_EQ(read[1][1].Score[1], 50);
+  const HistoryTable read = DecodeHistoryFile(file);
   EXPECT_EQ(read[1][1].Name[2], "bob");
-  EXPECT_EQ(read[1][1].Date[2], "x5032026");  // kept for writing back
+  EXPECT_EQ(read[1][1].Score[2], 60);
   EXPECT_EQ(read[1][1].Score[3], 0);
+  EXPECT_EQ(read[1][1].Date[3], "");
+}
+
+// Entries are taken as read: a damaged field comes back from a save exactly
+// as it was stored; only the count of damaged fields tells of it.
+TEST(HistoryFile, DamagedEntriesAreWrittenBackByteForByte) {
+  HistoryTable history = EmptyHistory();
+  history[1][1].SetEntry(1, {"ann", "1", 5, 50, "05032026"});
+  history[1][1].SetEntry(2, {"bob", "2", 6, 60, "05032026"});
+  Bytes file = EncodeHistoryFile(history);
+  const struct {
+    std::size_t at;
+    std::uint8_t byte;
+    const char* what;
+  } damage[] = {
+      {14, 0xF4, "layout 500, low byte"},
+      {15, 0x01, "layout 500, high byte"},
+      {36, 0x1B, "an escape in the second name"},
+      {38, 0x00, "a NUL in the second rank"},
+      {44, 'x', "the second date's first character"},
+      {26 * 5 + 15, 0xFF, "layout -256"},
+      {26 * 5 + 25, 0x07, "a bell in an empty entry's date"},
+  };
+  for (const auto& d : damage) file[d.at] = d.byte;
+  int damaged = 0;
+  const HistoryTable read = DecodeHistoryFile(file, &damaged);
+  EXPECT_EQ(damaged, 5) << "two bad layouts and three texts with control bytes";
+  EXPECT_EQ(read[1][1].Layout[1], 500);
+  EXPECT_EQ(read[1][1].Name[2], "b\033b");
+  EXPECT_EQ(read[1][1].Rank[2], std::string("\0002", 2));
+  EXPECT_EQ(read[1][1].Date[6], "\x07");
+  EXPECT_EQ(read[1][1].Date[2], "x5032026");
+  EXPECT_EQ(read[1][1].Layout[6], -256);
+  EXPECT_EQ(EncodeHistoryFile(read), file);
 }
 
 }  // namespace

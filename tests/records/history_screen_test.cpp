@@ -165,16 +165,44 @@ TEST_F(HistoryScreen, ScoresButtonOpensTheScoresScreenAndItsOkResumesTheClock) {
   EXPECT_TRUE(m.tmrAgility.Enabled());
 }
 
-TEST_F(HistoryScreen, DamagedEntriesShowSafely) {
+// A row shows when the number formed by the date's last 4 characters is above
+// 0, whatever the date's length; damaged fields show only what can be drawn.
+TEST_F(HistoryScreen, RowsFollowTheYearAndDamagedEntriesShowSafely) {
   g.shell.GameType = 1;
   g.shell.HistoryView = 9;  // a damaged options file: all games
+  const std::string l3 = g.board.LayoutName[3];
+  const struct {
+    HistoryEntry entry;
+    const char* row;  // nullptr: hidden
+  } cases[] = {
+      {{"-", "-", 3, 7, "05032026"}, "- - L3 7 5 Mar 2026"},
+      {{"-", "-", 3, 7, "5032026"}, "- - L3 7 50  2026"},  // seven digits
+      {{"-", "-", 3, 7, "2026"}, "- - L3 7 20  2026"},
+      {{"-", "-", 3, 7, "05"}, "- - L3 7 5  05"},
+      {{"-", "-", 3, 7, "xx032026"}, "- - L3 7 0 Mar 2026"},
+      {{"-", "-", 3, 7, "05030000"}, nullptr},
+      {{"-", "-", 3, 7, "0503-026"}, nullptr},
+      {{"-", "-", 3, 7, ""}, nullptr},
+      {{"-", "-", 3, 7, "\x01\x02"}, nullptr},
+      {{"-", "-", 3, 7, "05032\00126"}, "- - L3 7 5 Mar 226"},
+      {{"-", "-", 500, 7, "05132026"}, "- -  7 5  2026"},  // no such layout or month
+      {{"-", "-", -3, 8, "05032026"}, "- -  8 5 Mar 2026"},
+      {{"a\001b\177", "1\x1B", 3, 9, "05032026"}, "ab 1 L3 9 5 Mar 2026"},
+  };
   HistoryList& list = g.records.History[1][kHistoryAllGames];
-  list.SetEntry(1, {"-", "-", 500, 7, "05132026"});  // no such layout or month
-  list.SetEntry(2, {"-", "-", 3, 8, "xx032026"});    // not a date: not shown
+  for (int e = 0; e < int(std::size(cases)); ++e) list.SetEntry(e + 1, cases[e].entry);
   OpenFromMenu();
   EXPECT_TRUE(On(m.imgHisView[0]));
-  EXPECT_EQ(Row(0), "- -  7 5  2026");
-  EXPECT_FALSE(m.lblHisName[1].Visible());
+  f.Screenshot("history-damaged-entries");
+  for (int r = 0; r < int(std::size(cases)); ++r) {
+    SCOPED_TRACE(testing::Message() << "row " << r << ", date " << cases[r].entry.Date);
+    EXPECT_EQ(m.lblHisName[r].Visible(), cases[r].row != nullptr);
+    EXPECT_EQ(m.lblHisYear[r].Visible(), cases[r].row != nullptr);
+    if (!cases[r].row) continue;
+    std::string want = cases[r].row;
+    if (const auto at = want.find("L3"); at != std::string::npos) want.replace(at, 2, l3);
+    EXPECT_EQ(Row(r), want);
+  }
 }
 
 }  // namespace

@@ -41,6 +41,46 @@ TEST_F(ProfileRules, StatisticsOfAPlayerWithFourPlaces) {
   EXPECT_EQ(rows[8], "0") << "no place of class 4";
 }
 
+TEST(RatioTwoDecimals, RoundsTheDecimalValueWithHalvesAwayFromZero) {
+  const struct {
+    int numerator, denominator;
+    const char* shown;
+  } cases[] = {
+      {9, 120, "0.08"},
+      {17, 8, "2.13"},
+      {1, 8, "0.13"},
+      {3, 8, "0.38"},
+      {1, 200, "0.01"},
+      {3, 200, "0.02"},
+      {1, 3, "0.33"},
+      {2, 3, "0.67"},
+      {199, 200, "1.00"},
+      {12, 4, "3.00"},
+      {120, 120, "1.00"},
+      {0, 5, "0.00"},
+      {5, 0, "0.00"},
+      {-9, 120, "-0.08"},
+      {9, -120, "-0.08"},
+      {-1, 1000, "0.00"},
+      {2147483647, 1, "2147483647.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RatioTwoDecimals(c.numerator, c.denominator), c.shown)
+        << c.numerator << " / " << c.denominator;
+  }
+}
+
+TEST_F(ProfileRules, TheTwoDecimalFiguresRoundExactHalvesUp) {
+  // Places 1, 1, 1, 2, 2, 3, 3, 4 with scores (17 over 8) and one more without.
+  const int places[] = {1, 1, 1, 2, 2, 3, 3, 4};
+  for (int i = 0; i < 8; ++i) Put(20 + i, places[i], "dee", 100);
+  Put(40, 5, "dee", 0);
+  const auto rows = StatRows(CountPlayerStats(tables, t.RankPoints, "dee"));
+  EXPECT_EQ(rows[1], "2.13");
+  EXPECT_EQ(rows[2], "9");
+  EXPECT_EQ(rows[4], "0.08") << "9 places over 120 layouts";
+}
+
 TEST_F(ProfileRules, ClassBoundariesCountForTheirOwnClass) {
   Put(72, 10, "bob", 10);
   Put(73, 10, "bob", 10);

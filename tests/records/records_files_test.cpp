@@ -140,6 +140,26 @@ TEST_F(RecordsFiles, AFailedSaveKeepsTheOldFileWholeAndTheNextSaveWritesEverythi
   EXPECT_TRUE(SaveScoresFile(g));
 }
 
+TEST_F(RecordsFiles, ADamagedHistoryEntrySurvivesTheNextSaveUnchanged) {
+  HistoryTable history = EmptyHistory();
+  history[3][2].SetEntry(5, {"-", "-", 500, 70, "05032026"});
+  history[3][3].SetEntry(1, {"a\001b\177", "3", -4, 90, "0503\002026"});
+  const Bytes stored = EncodeHistoryFile(history);
+  f.dir.Write("tovrek10-his", std::string(stored.begin(), stored.end()));
+  testing::internal::CaptureStderr();
+  LoadHistoryFile(g);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("4 damaged fields"), std::string::npos) << err;
+
+  AddHistoryEntry(g, 2, "-", "-", 17, 40);  // game type 2: type 3's lists stay as stored
+  const std::string saved = Slurp(File("tovrek10-his"));
+  ASSERT_EQ(saved.size(), stored.size());
+  const std::size_t type3 = HistoryRecordOffset(3, 1, 1);
+  EXPECT_EQ(saved.substr(type3), std::string(stored.begin() + long(type3), stored.end()));
+  EXPECT_EQ(g.records.History[3][2].Layout[5], 500);
+  EXPECT_EQ(g.records.History[3][3].Name[1], "a\001b\177");
+}
+
 TEST_F(RecordsFiles, ALongerFileKeepsItsTailAndAShorterOneIsWrittenWhole) {
   HighScoreTable scores = EmptyHighScores();
   scores[2][17].SetEntry(1, {"Bob", 90, "01022026"});

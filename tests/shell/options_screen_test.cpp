@@ -1,15 +1,17 @@
 // The options screen through the real hit-testing: opening and closing it,
 // the pending copy, the game-type radios, music and sound boxes, and the
 // tile-set and background choosers with their samples.
-#include "board/picture_files.h"
 #include "shell/options_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "board/picture_files.h"
 #include "board/tile_tag.h"
+#include "play/end_of_game.h"
 #include "shell/music.h"
+#include "core/two_digits.h"
 #include "support/tile_board.h"
 
 namespace {
@@ -92,14 +94,42 @@ TEST_F(OptionsScreenTest, GameTypeRadioRefusesDuringAGame) {
   ASSERT_EQ(g.play.GameInProgress, 1);
   Open();
   const int sounds = OptionSounds();
-  ClickIn(m.imgGameType[1], 5, 5);  // the caption area lies over the radio
-  EXPECT_EQ(m.lblOptionsNote.Caption(), "");
-  frmMain_imgGameType_Click(g, 1);
-  EXPECT_EQ(m.lblOptionsNote.Caption(), "Game in Progress");
-  EXPECT_EQ(g.shell.OptGameType, 1);
+  // The radio's own pixels show the note; the rest of its caption area leaves it empty.
+  const struct {
+    int index;
+    bool on_radio;
+    const char* note;
+  } cases[] = {{0, true, "Game in Progress"},
+               {1, false, ""},
+               {1, true, "Game in Progress"},
+               {2, false, ""},
+               {2, true, "Game in Progress"}};
+  // Each case starts from the note the one before left.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.index << (c.on_radio ? " radio" : " caption"));
+    const ui::Control& at = c.on_radio ? static_cast<const ui::Control&>(m.imgGameType[c.index])
+                                       : m.lblGameType[c.index];
+    const int x = at.ScreenLeft() + (c.on_radio ? 5 : 60),
+              y = at.ScreenTop() + (c.on_radio ? 5 : 9);
+    EXPECT_EQ(f.app.HitTest(x, y), &at);
+    f.app.InjectClick(x, y);
+    EXPECT_EQ(m.lblOptionsNote.Caption(), c.note);
+    EXPECT_EQ(g.shell.OptGameType, 1);
+    EXPECT_TRUE(m.imgGameType[0].GetPicture().SameAs(g.frmClips.imgOptGame[1]));
+  }
   EXPECT_EQ(OptionSounds(), sounds);
+  f.Screenshot("options-game-in-progress");
   MoveOverEmptyArea();
   EXPECT_EQ(m.lblOptionsNote.Caption(), "");
+}
+
+TEST_F(OptionsScreenTest, GameTypeRadioChoosesWithNoGameRunning) {
+  Open();
+  ClickIn(m.imgGameType[1], 5, 5);
+  EXPECT_EQ(g.shell.OptGameType, 2);
+  EXPECT_TRUE(m.imgGameType[1].GetPicture().SameAs(g.frmClips.imgOptGame[1]));
+  EXPECT_TRUE(m.imgGameType[0].GetPicture().SameAs(g.frmClips.imgOptGame[0]));
+  EXPECT_EQ(OptionSounds(), 1);
 }
 
 TEST_F(OptionsScreenTest, AcceptWisdomLoadsTheLetterTilesAndItsPanel) {
@@ -289,6 +319,140 @@ TEST_F(OptionsScreenTest, AcceptInCycleModeRepaintsNothing) {
   f.ClickOn(m.imgButOptionsAccept);
   EXPECT_EQ(g.shell.TileSetCycle, 1);
   EXPECT_TRUE(m.imgTile[shown].GetPicture().SameAs(before));
+}
+
+// A game dealt with a cycled or random tile set: whatever the screen previews,
+// Cancel, and Accept in cycle or random mode, leave that set in the strip, so
+// the tiles picked, hovered or hinted later match the board.
+struct DealtSetCase {
+  const char* name;
+  bool random;      // the game's set was drawn, else cycled
+  bool preview;     // a thumbnail pressed on the screen
+  int accept_mode;  // -1 Cancel; 1 cycle or 2 random chosen, then Accept
+};
+
+class OptionsDealtSet : public OptionsScreenTest, public testing::WithParamInterface<DealtSetCase> {
+ protected:
+  static bool SamePixels(const ui::Picture& a, const ui::Picture& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height() || a.empty()) return false;
+    for (int y = 0; y < a.Height(); y += 3) {
+      for (int x = 0; x < a.Width(); x += 3) {
+        if (a.At(x, y) != b.At(x, y)) return false;
+      }
+    }
+    return true;
+  }
+  // Every visible tile other than `except` shows its face's normal picture of the strip's set.
+  void ExpectBoardMatchesStrip(int except) {
+    int checked = 0;
+    for (int i = 1; i < m.imgTile.Count(); ++i) {
+      if (!m.imgTile[i].Visible() || i == except) continue;
+      const ui::Picture cell = g.frmClips.clpTileSet.Cell(TagFace(m.imgTile[i].Tag) - 1);
+      EXPECT_TRUE(SamePixels(m.imgTile[i].GetPicture(), cell)) << "tile " << i;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
+  }
+};
+
+TEST_P(OptionsDealtSet, TheStripKeepsTheSetTheBoardWasDealtWith) {
+  const DealtSetCase& c = GetParam();
+  g.shell.TileSet = 2;
+  g.shell.TileSetCycle = c.random ? 0 : 5;
+  g.shell.TileSetRandom = c.random ? 1 : 0;
+  StartLayout(1);
+  int dealt = 0;
+  for (int file = 37; file <= 60 && dealt == 0; ++file) {
+    if (TileStripIs(file)) dealt = file;
+  }
+  ASSERT_NE(dealt, 0);
+  if (!c.random) {
+    ASSERT_EQ(dealt, 41);
+  }
+  Open();
+  if (c.preview) {
+    const int preview = dealt == 40 ? 5 : 4;  // a set the board was not dealt with
+    ClickIn(m.lblOptionsTileSet, 60 * (preview - 1) + 10, 10);
+    ASSERT_TRUE(TileStripIs(36 + preview));
+  }
+  if (c.accept_mode < 0) {
+    f.ClickOn(m.imgButOptionsCancel);
+  } else {
+    f.ClickOn(m.lblOptTileSet[c.accept_mode]);
+    f.ClickOn(m.imgButOptionsAccept);
+  }
+  EXPECT_TRUE(TileStripIs(dealt));
+  EXPECT_EQ(g.frmClips.clpTileSet.Rows(), 9);
+  ExpectBoardMatchesStrip(0);
+  // A tile picked now takes its selected picture from the same set.
+  int t = 0;
+  for (int i = 1; i < m.imgTile.Count() && g.play.TileSelected == 0; ++i) {
+    if (!m.imgTile[i].Visible() || !PointOn(i)) continue;
+    ClickTile(i);  // a blocked tile only says so
+    t = i;
+  }
+  ASSERT_EQ(g.play.TileSelected, 1);
+  ASSERT_EQ(g.play.SelectedTile, t);
+  EXPECT_TRUE(Shows(t, kTileSelected));
+  ExpectBoardMatchesStrip(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelAndAccept, OptionsDealtSet,
+                         testing::Values(DealtSetCase{"CancelCycled", false, false, -1},
+                                         DealtSetCase{"CancelCycledAfterPreview", false, true, -1},
+                                         DealtSetCase{"CancelRandomAfterPreview", true, true, -1},
+                                         DealtSetCase{"AcceptCycleAfterPreview", false, true, 1},
+                                         DealtSetCase{"AcceptRandomAfterPreview", true, true, 2}),
+                         [](const testing::TestParamInfo<DealtSetCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(OptionsScreenTest, AcceptPutsTheFixedBackgroundOnTheBoardWhenItShowsAnother) {
+  const auto board_shows = [this](int n) {
+    const ui::Picture file =
+        ui::Picture::Load(std::filesystem::path(GAME_DIR) / "DATA" / ("TOVREK10.D" + TwoDigits(n)));
+    const ui::Picture& board = m.picBoard.GetPicture();
+    for (int y = 3; y < 552; y += 29) {
+      for (int x = 3; x < 800; x += 31) {
+        if (board.At(x, y) != file.At(x, y)) return false;
+      }
+    }
+    return !board.empty();
+  };
+  const struct {
+    const char* name;
+    int cycle, random;  // the mode the game was dealt in
+    bool press_thumb;   // choose background 3 by its thumbnail, else by the fixed radio
+  } cases[] = {{"cycle, fixed radio", 7, 0, false},
+               {"random, fixed radio", 0, 1, false},
+               {"cycle, thumbnail", 7, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.play.GameInProgress = 0;  // the last case's game is over
+    ResetForNextGame(g);
+    g.shell.Background = 3;
+    g.shell.BackgroundCycle = c.cycle;
+    g.shell.BackgroundRandom = c.random;
+    StartLayout(1);
+    if (c.cycle > 0) {
+      ASSERT_TRUE(board_shows(c.cycle));
+    }
+    Open();
+    if (c.press_thumb) {
+      ClickIn(m.imgTileSetSample, 2 * 60 + 10, 10);
+    } else {
+      f.ClickOn(m.lblOptBackground[0]);
+    }
+    ASSERT_EQ(g.shell.OptBackground, 3);
+    f.ClickOn(m.imgButOptionsAccept);
+    EXPECT_EQ(g.shell.BackgroundCycle, 0);
+    EXPECT_TRUE(board_shows(3));
+  }
+  // Shown already: Accept leaves the board's picture as it is.
+  const ui::Picture before = m.picBoard.GetPicture();
+  Open();
+  f.ClickOn(m.imgButOptionsAccept);
+  EXPECT_TRUE(m.picBoard.GetPicture().SameAs(before));
 }
 
 TEST_F(OptionsScreenTest, AgilityClockRunsAgainAfterAcceptAndCancel) {

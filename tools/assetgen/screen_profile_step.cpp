@@ -1,7 +1,10 @@
 // Step "profile": the profile screen's picture (DATA file 82) with its row
-// and column names, the rank graph's background (83), the screen's buttons and
-// the marks of the lowest-score categories (art/<control>.png), drawn from the
-// same places the game puts its controls at.
+// and column names, the rank graph's background (83), the screen's buttons,
+// the marks of the lowest-score categories, the bevel strips around the lists
+// and readouts and the graph rows' colour marks (art/<control>.png), drawn
+// from the same places the game puts its controls at. The strips and colour
+// marks are controls, not part of the screen picture, so that they stay with
+// the controls they belong to.
 #include <string>
 
 #include "art_files.h"
@@ -48,12 +51,15 @@ void Frame(Surface& s, int x, int y, int w, int h) {
   FillRoundRect(s, x, y, w, h, 7, kWell);
 }
 
+// The two tables' frames start high enough that the column captions stay
+// clear of the player lists wherever those stand.
+constexpr int kTablesTop = 32, kTablesHeight = 266;
+
 // Names of the ten statistics down the left, striped rows across both columns.
 void StatisticsTable(Surface& s) {
-  Frame(s, 12, 40, 520, 258);
-  Caption(s, "PLAYER A", 11, kGoldLight, ps::kStatALeft + 53, 44);
-  Caption(s, "PLAYER B", 11, kGoldLight, ps::kStatBLeft + 53, 44);
-  for (int k : {11, 12}) PaintSlot(s, ps::cboPlayerList(k), 1, kWell);
+  Frame(s, 12, kTablesTop, 520, kTablesHeight);
+  Caption(s, "PLAYER A", 11, kGoldLight, ps::kStatALeft + 53, kTablesTop + 5);
+  Caption(s, "PLAYER B", 11, kGoldLight, ps::kStatBLeft + 53, kTablesTop + 5);
   for (int r = 1; r <= 10; ++r) {
     const Place a = ps::lblStat(ps::kStatALeft, r);
     FillRect(s, {18, a.top - 1, 508, 21}, r % 2 ? kRowLight : kRowDark);
@@ -68,15 +74,14 @@ void StatisticsTable(Surface& s) {
   }
 }
 
-// The graph rows: a swatch in the row's colour, the list, the total.
-void PlayerRows(Surface& s, const StartupTables& t) {
-  Frame(s, 538, 40, 202, 258);
-  Caption(s, "GRAPH PLAYERS", 13, kGoldLight, 604, 55);
-  Caption(s, "POINTS", 13, kGoldLight, 702, 55);
+// The graph rows: the stripe behind each total (the colour marks and the
+// lists' wells are controls).
+void PlayerRows(Surface& s) {
+  Frame(s, 538, kTablesTop, 202, kTablesHeight);
+  Caption(s, "GRAPH PLAYERS", 13, kGoldLight, 604, kTablesTop + 17);
+  Caption(s, "POINTS", 13, kGoldLight, 702, kTablesTop + 17);
   for (int r = 1; r <= 10; ++r) {
     const Place list = ps::cboPlayerList(r);
-    FillRoundRect(s, 542, list.top + 3, 7, list.height - 6, 2, t.PlayerColour[size_t(r)]);
-    PaintSlot(s, list, 1, kWell);
     const Place total = ps::lblProScore(r == 10 ? 9 : r);  // the last total sits by its list
     FillRect(s, {total.left, list.top, total.width, list.height}, r % 2 ? kRowLight : kRowDark);
   }
@@ -88,8 +93,6 @@ void GraphArea(Surface& s) {
   }
   Words(s, "LAYOUT", 14, 380, 436, ps::lblGraphLayout.top + 9, kGoldLight);
   Words(s, "SCORE", 14, 578, 627, ps::lblGraphScore.top + 9, kGoldLight);
-  PaintSlot(s, ps::lblGraphLayout, 1, kWell);
-  PaintSlot(s, ps::lblGraphScore, 1, kWell);
   const Place& g = ps::picGraph;
   FillRoundRect(s, g.left - 4, g.top - 4, g.width + 8, g.height + 8, 5, kGoldDeep);
 }
@@ -113,6 +116,22 @@ Surface GraphBackground() {
   return s;
 }
 
+// A bevel strip: the well that frames a list or a readout, on a clear ground.
+Surface BevelStrip(int k) {
+  const Place at = ps::picBevel(k);
+  Surface s(at.width, at.height, 0);
+  Well(s, 0, 0, at.width, at.height, 4, kWell, WithAlpha(kGoldLight, 0.35));
+  return s;
+}
+
+// The colour mark of a graph row.
+Surface PlayerMark(Argb colour) {
+  const Place at = ps::imgPlayerMark(0);
+  Surface s(at.width, at.height, 0);
+  FillRoundRect(s, 0, 0, at.width, at.height, 2, colour);
+  return s;
+}
+
 bool MakeProfileScreen(const assetgen::AssetContext& ctx) {
   StartupTables tables;
   FillStartupTables(tables);
@@ -123,7 +142,7 @@ bool MakeProfileScreen(const assetgen::AssetContext& ctx) {
               ps::lblGameTypeProfile[size_t(k)]);
   }
   StatisticsTable(s);
-  PlayerRows(s, tables);
+  PlayerRows(s);
   GraphArea(s);
   PaintSlot(s, ps::lblProNote, 2, kWell);
   Pictures out;
@@ -145,6 +164,13 @@ bool MakeProfileScreen(const assetgen::AssetContext& ctx) {
     Surface mark(11, 11, kWell);
     FillRoundRect(mark, 1, 1, 9, 9, 2, kGold);
     out.push_back({"imgOptLowScore" + std::to_string(k), std::move(mark)});
+  }
+  for (int k = 0; k < ps::kBevelStrips; ++k) {
+    out.push_back({"picBevel" + std::to_string(k), BevelStrip(k)});
+  }
+  for (int r = 1; r <= 10; ++r) {
+    out.push_back(
+        {"imgPlayerMark" + std::to_string(r), PlayerMark(tables.PlayerColour[size_t(r)])});
   }
   const Surface graph = GraphBackground();
   bool ok = SavePng(s, PictureFile(ctx, picture_file::kProfileScreen)) &&
