@@ -437,9 +437,15 @@ void Dragon(Surface& s, int which, const Drawing& d, const Inks& k) {
       }
       return;
     case DragonKind::kSeal:
-      if (which == 0) {  // red: a pearl in its ring
-        StrokeCircle(s, kCx, kCy, 17, 5, k.red);
-        FillCircle(s, kCx, kCy, 7, k.red);
+      if (which == 0) {  // red: a seal stone set on its corner (no circle: the suits have those)
+        FillPolygon(s, {{kCx, kCy - 21}, {kCx + 19, kCy}, {kCx, kCy + 21}, {kCx - 19, kCy}}, k.red);
+        const Points in = {{kCx, kCy - 10}, {kCx + 9, kCy}, {kCx, kCy + 10}, {kCx - 9, kCy}};
+        for (size_t i = 0; i < in.size(); ++i) {
+          auto [ax, ay] = in[i];
+          auto [bx, by] = in[(i + 1) % in.size()];
+          Line(s, ax, ay, bx, by, 2.2, k.light);
+        }
+        FillCircle(s, kCx, kCy, 3, k.light);
       } else if (which == 1) {  // green: a pine of three tiers
         Line(s, kCx, kCy + 10, kCx, kCy + 22, 4, Darken(k.green, 0.3));
         for (int i = 0; i < 3; ++i) {
