@@ -6,13 +6,14 @@
 #include <array>
 #include <string>
 
+#include "core/game_numbers.h"
 #include "paint.h"
 
 namespace art {
 
 inline constexpr int kTile = 60;  // a cell of a tile-set strip
 inline constexpr int kDepth = 5;  // the side edge on the left and bottom
-inline constexpr int kFaces = 36;
+using ::kFaces;
 // The face that stands for a set on the options screen: five circles show the
 // set's circle symbol, its three inks, its face and its edge at once.
 inline constexpr int kSampleFace = 5;

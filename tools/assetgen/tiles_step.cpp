@@ -20,7 +20,9 @@ bool MakeTiles(const assetgen::AssetContext& ctx) {
   ParallelFor(int(sets.size()), [&](int i) {
     bool letters = i == int(styles.size());
     sets[i] = letters ? DrawLetterSet() : DrawTileSet(styles[i]);
-    if (!SavePng(sets[i], PictureFile(ctx, letters ? 89 : 37 + i))) ok = false;
+    if (!SavePng(sets[i], PictureFile(ctx, letters ? picture_file::kLetterTiles
+                                                   : picture_file::kFirstTileSet + i)))
+      ok = false;
   });
 
   Surface samples(12 * kTile, 2 * kTile, 0);
