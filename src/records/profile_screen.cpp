@@ -105,6 +105,7 @@ void RefreshProfileScreen(Game& g) {
 void PrepareProfileScreen(Game& g) {
   g.records.ProfileGameType = g.shell.GameType;
   g.frmMain.picGraph.ClearDrawing();
+  HideGraphReadout(g);  // a click on the graph closes the screen with the cross-hair up
   FillPlayerLists(g);
   RefreshProfileScreen(g);
   ShowClosestRival(g, 11);

@@ -159,6 +159,10 @@ TEST_F(ProfileScreen, CrossHairFramesTheCellAndTheClickPlaysItsLayout) {
   f.app.InjectClick(m.picGraph.ScreenLeft() + 6 * 13 + 2, m.picGraph.ScreenTop() + 2);
   EXPECT_FALSE(m.picProfile.Visible());
   EXPECT_EQ(g.shell.CurLayout, 14);
+  OpenFromMenu();  // the click left the cross-hair up; the next visit starts without it
+  EXPECT_FALSE(m.linBotY.Visible());
+  EXPECT_FALSE(m.linLeftX.Visible());
+  EXPECT_FALSE(m.lblGraphLayout[0].Visible());
 }
 
 TEST_F(ProfileScreen, DuringAGameTheGraphClickOnlyShowsANote) {
