@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, play and test,
-# but only those that are missing, so it is quick to run again.
+# but only those that are missing, so it is quick to run again. The X core
+# fonts (xfonts-base) are what the message boxes of a failed save or of
+# unusable layout data are drawn with.
 set -euo pipefail
 packages=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev libx11-dev
-  fonts-comic-neue fonts-dejavu-core wamerican
+  fonts-comic-neue fonts-dejavu-core wamerican xfonts-base
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils)
 missing=()
