@@ -85,8 +85,9 @@ bool IsIndexedSignature(const DicHeaderRecord& header) {
 
 std::string CheckDicHeader(const DicHeaderRecord& header, long long record_count) {
   // The word records run from record 2 to SoundStart - 1, so an indexed file
-  // needs at least one word record and one sound-code record.
-  if (header.SoundStart < 3 || header.SoundStart > record_count) {
+  // needs at least one word record. The check never reads the sound-code
+  // section, so it may be empty (SoundStart just past the last record).
+  if (header.SoundStart < 3 || header.SoundStart > record_count + 1) {
     return "the sound-code section starts at record " + std::to_string(header.SoundStart) +
            ", outside the file's " + std::to_string(record_count) + " records";
   }

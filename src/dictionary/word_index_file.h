@@ -50,7 +50,8 @@ bool IsIndexedSignature(const DicHeaderRecord& header);
 
 // Empty when the header of an indexed file fits a file of `record_count`
 // records (letter starts rising from record 2 and inside the word records, the
-// sound-code section starting inside the file); otherwise why it does not.
+// sound-code section starting inside the file or just past its end, when it is
+// empty); otherwise why it does not.
 std::string CheckDicHeader(const DicHeaderRecord& header, long long record_count);
 
 // The text of a record up to its first comma; without a comma, the text up to
