@@ -78,3 +78,15 @@ class RecordWordReader {
 
 // Every word of a record, decoded; none for a blank (zero-filled) record.
 std::vector<std::string> DecodeRecordWords(const IndexRecord& record);
+
+// `word` as written after `previous` in the same record: a code character for
+// the leading characters they share (91 + their number), then the rest; whole
+// when they share none.
+std::string FrontCodedWord(const std::string& previous, const std::string& word);
+
+// The text of a record holding `words` in order: the first whole, every later
+// one front coded against the word before it, each followed by a comma.
+std::string EncodeRecordText(std::span<const std::string> words);
+
+// A record holding `text` (at most 128 bytes) and then zeros.
+IndexRecord RecordFromText(const std::string& text);
