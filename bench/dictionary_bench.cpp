@@ -10,6 +10,8 @@
 #include "dictionary/dictionary_engine.h"
 #include "dictionary/word_check.h"
 #include "dictionary/word_index_builder.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -62,5 +64,69 @@ void BM_BuildWordIndex(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(file.size());
 }
 BENCHMARK(BM_BuildWordIndex)->Unit(benchmark::kMillisecond);
+
+// Typing slips and sound-alikes spread over the codes.
+const std::vector<std::string> kSuggestWords = {"SPELING", "RECIEVE", "TABEL",  "FONE",
+                                                "KWIZ",    "MAHJONG", "DRAGUN", "PHANTUM",
+                                                "WISDUM",  "AGILTY",  "TILLE",  "ZEBBRA"};
+
+void BM_SuggestWords(benchmark::State& state) {
+  DicState dic;
+  std::string name = std::string(GAME_DIR) + "\\tovrek10-ndx";
+  int command = kDicCmdOpen, digits = 0;
+  std::vector<std::string> ignore(1), suggestions(1);
+  RunDictionaryEngine(dic, GAME_DIR, name, command, digits, ignore, suggestions);
+  if (command != kDicYes) {
+    state.SkipWithError("no shipped word index");
+    return;
+  }
+  std::size_t i = 0, proposed = 0;
+  for (auto _ : state) {
+    std::string word = kSuggestWords[i++ % kSuggestWords.size()];
+    int cmd = 3;
+    RunDictionaryEngine(dic, GAME_DIR, word, cmd, digits, ignore, suggestions);
+    proposed += suggestions.size() - 1;
+    benchmark::DoNotOptimize(cmd);
+  }
+  state.counters["proposed"] =
+      benchmark::Counter(static_cast<double>(proposed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SuggestWords)->Unit(benchmark::kMicrosecond);
+
+// An add at the end of the Z words: the whole index is rebuilt in memory and
+// written to a temporary copy of the shipped index through the atomic write
+// (argument 1), or handed to a writer that keeps nothing (argument 0), to tell
+// the rebuild from the write.
+void BM_AddWord(benchmark::State& state) {
+  auto bytes = platform::ReadWholeFile(std::filesystem::path(GAME_DIR) / "tovrek10-ndx");
+  if (!bytes) {
+    state.SkipWithError("no shipped word index");
+    return;
+  }
+  TempDir folder;
+  folder.Write("tovrek10-ndx", std::string(bytes->begin(), bytes->end()));
+  DicState dic;
+  std::string name = folder.path().string() + "\\tovrek10-ndx";
+  int command = kDicCmdOpen, digits = 0;
+  std::vector<std::string> ignore(1), suggestions(1);
+  RunDictionaryEngine(dic, folder.path(), name, command, digits, ignore, suggestions);
+  const IndexWriter write = [&state](const std::filesystem::path& file,
+                                     std::span<const std::uint8_t> out) {
+    return state.range(0) == 0 || platform::WriteFileAtomicReal(file, out);
+  };
+  int n = 0;
+  for (auto _ : state) {
+    std::string word = "ZZZZ";
+    for (int v = n++, k = 0; k < 4; ++k, v /= 26) word += static_cast<char>('A' + v % 26);
+    int cmd = kDicCmdAddFill;
+    RunDictionaryEngine(dic, folder.path(), word, cmd, digits, ignore, suggestions, write);
+    if (cmd != kDicYes) {
+      state.SkipWithError("the add failed");
+      return;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(dic.DicIndexBytes.size());
+}
+BENCHMARK(BM_AddWord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

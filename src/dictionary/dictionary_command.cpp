@@ -9,7 +9,10 @@ void DictionaryEngine(Game& g, std::string& word, int& command, int& digits_ok,
                       std::vector<std::string>& ignore_list,
                       std::vector<std::string>& suggestions) {
   RunDictionaryEngine(g.dic, g.platform.ProgramFolder(), word, command, digits_ok, ignore_list,
-                      suggestions);
+                      suggestions,
+                      [&g](const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+                        return g.platform.WriteFileAtomic(file, bytes);
+                      });
 }
 
 void DictionaryCommand(Game& g, std::string& word, int& command) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "dictionary/suggest_words.h"
 #include "dictionary/word_check.h"
 #include "dictionary/word_index_file.h"
 #include "platform/files.h"
@@ -72,7 +73,7 @@ bool DicOpenStep(DicState& dic, const fs::path& program_folder, const std::strin
 
 void RunDictionaryEngine(DicState& dic, const fs::path& program_folder, const std::string& word,
                          int& command, int& digits_ok, std::vector<std::string>& ignore_list,
-                         std::vector<std::string>& suggestions) {
+                         std::vector<std::string>& suggestions, const IndexWriter& write) {
   if (command == kDicCmdOpen || !dic.DicReady) {
     if (!DicOpenStep(dic, program_folder, command == kDicCmdOpen ? &word : nullptr)) {
       command = kDicNoIndex;
@@ -83,13 +84,22 @@ void RunDictionaryEngine(DicState& dic, const fs::path& program_folder, const st
     case kDicCmdOpen:
       command = kDicYes;
       break;
+    case kDicCmdClose:
+      CloseIndex(dic);
+      dic.DicRecordWords.clear();
+      dic.DicWord.clear();
+      dic.DicIndexPath.clear();
+      command = kDicNo;
+      break;
     case kDicCmdCheck:
       command = DicCheckWord(dic, word, digits_ok, ignore_list);
       break;
+    case kDicCmdAddSplitInMiddle:
+    case kDicCmdAddFill:
+      command = DicAddWord(dic, word, command, write);
+      break;
     default:
-      // The game only opens and checks; closing, adding words and sound-alike
-      // suggestions are not part of it, so any other command answers no.
-      command = kDicNo;
+      command = DicSuggest(dic, word, command, digits_ok, ignore_list, suggestions);
       break;
   }
 }

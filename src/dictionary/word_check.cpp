@@ -7,7 +7,13 @@
 
 namespace {
 
-std::string UpperAscii(const std::string& word) {
+void ReadRecord(DicState& dic, long long record_no) {
+  dic.DicRecordBuf = ReadIndexRecord(dic.DicIndexBytes, record_no);
+}
+
+}  // namespace
+
+std::string DicUpperWord(const std::string& word) {
   std::string upper = word;
   for (char& c : upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -15,11 +21,15 @@ std::string UpperAscii(const std::string& word) {
   return upper;
 }
 
-void ReadRecord(DicState& dic, long long record_no) {
-  dic.DicRecordBuf = ReadIndexRecord(dic.DicIndexBytes, record_no);
+bool DicWordIsExempt(const std::string& upper_word, int digits_ok,
+                     const std::vector<std::string>& ignore_list) {
+  if (digits_ok != 0 && std::any_of(upper_word.begin(), upper_word.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; })) {
+    return true;
+  }
+  return ignore_list.size() > 1 &&
+         std::find(ignore_list.begin() + 1, ignore_list.end(), upper_word) != ignore_list.end();
 }
-
-}  // namespace
 
 bool DicFindRecord(DicState& dic) {
   dic.DicHeader = DecodeDicHeader(ReadIndexRecord(dic.DicIndexBytes, 1));
@@ -53,16 +63,9 @@ bool DicFindRecord(DicState& dic) {
 int DicCheckWord(DicState& dic, const std::string& word, int digits_ok,
                  const std::vector<std::string>& ignore_list) {
   if (word.size() < 2) return kDicYes;
-  dic.DicWord = UpperAscii(word);
+  dic.DicWord = DicUpperWord(word);
   if (IsCommonWord(dic.DicWord)) return kDicYes;
-  if (digits_ok != 0 && std::any_of(dic.DicWord.begin(), dic.DicWord.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; })) {
-    return kDicYes;
-  }
-  if (ignore_list.size() > 1 &&
-      std::find(ignore_list.begin() + 1, ignore_list.end(), dic.DicWord) != ignore_list.end()) {
-    return kDicYes;
-  }
+  if (DicWordIsExempt(dic.DicWord, digits_ok, ignore_list)) return kDicYes;
   if (!DicFindRecord(dic)) return kDicNo;
 
   ReadRecord(dic, dic.DicFoundRecord);

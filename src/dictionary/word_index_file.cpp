@@ -1,6 +1,7 @@
 #include "dictionary/word_index_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -85,8 +86,9 @@ bool IsIndexedSignature(const DicHeaderRecord& header) {
 
 std::string CheckDicHeader(const DicHeaderRecord& header, long long record_count) {
   // The word records run from record 2 to SoundStart - 1, so an indexed file
-  // needs at least one word record and one sound-code record.
-  if (header.SoundStart < 3 || header.SoundStart > record_count) {
+  // needs at least one word record. The check never reads the sound-code
+  // section, so it may be empty (SoundStart just past the last record).
+  if (header.SoundStart < 3 || header.SoundStart > record_count + 1) {
     return "the sound-code section starts at record " + std::to_string(header.SoundStart) +
            ", outside the file's " + std::to_string(record_count) + " records";
   }
@@ -124,23 +126,23 @@ bool RecordWordReader::Next() {
   if (comma_pos_ > kMaxRecordText) return false;
   int from = comma_pos_;  // 0-based index of the byte after the comma
   if (record_[from] < ',') return false;
-  std::string token;
   int comma = FindComma(record_, from);
+  int end = comma;
   if (comma >= 0) {
-    token = Text(record_, from, comma);
     comma_pos_ = comma + 1;
   } else {
-    token = Text(record_, from, TextEnd(record_, from));
-    while (!token.empty() && token.back() == ' ') token.pop_back();
+    end = TextEnd(record_, from);
+    while (end > from && record_[end - 1] == ' ') --end;
     comma_pos_ = kIndexRecordSize + 1;
   }
-  auto lead = token.empty() ? 0 : static_cast<unsigned char>(token[0]);
+  // Decoded in place: the word before stays in current_ up to the shared part.
+  const auto* bytes = reinterpret_cast<const char*>(record_.data());
+  const int lead = end > from ? record_[from] : 0;
   if (lead >= kFrontCodeBase) {
-    auto shared = std::min<std::size_t>(lead - kFrontCodeBase, current_.size());
-    current_.resize(shared);
-    current_.append(token, 1);
+    current_.resize(std::min<std::size_t>(lead - kFrontCodeBase, current_.size()));
+    current_.append(bytes + from + 1, bytes + end);
   } else {
-    current_ = std::move(token);
+    current_.assign(bytes + from, bytes + end);
   }
   return true;
 }
@@ -152,4 +154,30 @@ std::vector<std::string> DecodeRecordWords(const IndexRecord& record) {
   words.push_back(reader.Current());
   while (reader.Next()) words.push_back(reader.Current());
   return words;
+}
+
+std::string FrontCodedWord(const std::string& previous, const std::string& word) {
+  std::size_t shared = 0;
+  while (shared < previous.size() && shared < word.size() && previous[shared] == word[shared]) {
+    ++shared;
+  }
+  if (shared == 0) return word;
+  return static_cast<char>(kFrontCodeBase + shared) + word.substr(shared);
+}
+
+std::string EncodeRecordText(std::span<const std::string> words) {
+  std::string text;
+  const std::string* previous = nullptr;
+  for (const auto& w : words) {
+    text += previous ? FrontCodedWord(*previous, w) : w;
+    text += ',';
+    previous = &w;
+  }
+  return text;
+}
+
+IndexRecord RecordFromText(const std::string& text) {
+  IndexRecord r{};
+  std::memcpy(r.data(), text.data(), std::min<std::size_t>(text.size(), r.size()));
+  return r;
 }

@@ -30,7 +30,8 @@ bool IsIndexedSignature(const DicHeaderRecord& header);
 
 // Empty when the header of an indexed file fits a file of `record_count`
 // records (letter starts rising from record 2 and inside the word records, the
-// sound-code section starting inside the file); otherwise why it does not.
+// sound-code section starting inside the file or just past its end, when it is
+// empty); otherwise why it does not.
 std::string CheckDicHeader(const DicHeaderRecord& header, long long record_count);
 
 // The text of a record up to its first comma; without a comma, the text up to
@@ -57,3 +58,15 @@ class RecordWordReader {
 
 // Every word of a record, decoded; none for a blank (zero-filled) record.
 std::vector<std::string> DecodeRecordWords(const IndexRecord& record);
+
+// `word` as written after `previous` in the same record: a code character for
+// the leading characters they share (91 + their number), then the rest; whole
+// when they share none.
+std::string FrontCodedWord(const std::string& previous, const std::string& word);
+
+// The text of a record holding `words` in order: the first whole, every later
+// one front coded against the word before it, each followed by a comma.
+std::string EncodeRecordText(std::span<const std::string> words);
+
+// A record holding `text` (at most 128 bytes) and then zeros.
+IndexRecord RecordFromText(const std::string& text);

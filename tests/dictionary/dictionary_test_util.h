@@ -107,3 +107,74 @@ inline ::testing::AssertionResult SoundSectionIsComplete(const std::vector<std::
   }
   return ::testing::AssertionSuccess();
 }
+
+// The structure every index the game writes keeps: a header whose letter
+// starts point at the record of the first word of each letter (for a letter
+// without words, the first word after it, else the last word record); word
+// records that start whole, are front coded as the game codes them, keep a 0
+// byte at the end and run in ascending order over the whole file; and a
+// complete sound-code section.
+inline ::testing::AssertionResult IndexIsWellFormed(const std::vector<std::uint8_t>& file) {
+  const long long count = IndexRecordCount(file.size());
+  if (file.size() != static_cast<std::size_t>(count) * kIndexRecordSize) {
+    return ::testing::AssertionFailure() << "size " << file.size() << " is not whole records";
+  }
+  const DicHeaderRecord h = DecodeDicHeader(ReadIndexRecord(file, 1));
+  if (!IsIndexedSignature(h)) return ::testing::AssertionFailure() << "no header";
+  if (std::string why = CheckDicHeader(h, count); !why.empty()) {
+    return ::testing::AssertionFailure() << why;
+  }
+  std::vector<std::pair<std::string, long long>> all;  // word, record
+  for (long long rec = 2; rec < h.SoundStart; ++rec) {
+    const IndexRecord r = ReadIndexRecord(file, rec);
+    const auto words = DecodeRecordWords(r);
+    if (words.empty()) return ::testing::AssertionFailure() << "record " << rec << " is blank";
+    std::string expected;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      std::size_t shared = 0;
+      if (k > 0) {
+        const std::string& p = words[k - 1];
+        while (shared < p.size() && shared < words[k].size() && p[shared] == words[k][shared]) {
+          ++shared;
+        }
+      }
+      if (shared > 0) expected += static_cast<char>(91 + shared);
+      expected += words[k].substr(shared) + ",";
+    }
+    if (expected.size() > 127 || RecordOf(expected) != r) {
+      return ::testing::AssertionFailure()
+             << "record " << rec << " is not coded as \"" << expected << "\"";
+    }
+    for (const auto& w : words) {
+      if (!all.empty() && !(all.back().first < w)) {
+        return ::testing::AssertionFailure() << w << " after " << all.back().first;
+      }
+      all.emplace_back(w, rec);
+    }
+  }
+  for (int l = 1; l <= 26; ++l) {
+    const char letter = static_cast<char>('A' + l - 1);
+    long long want = h.SoundStart - 1;
+    for (const auto& [w, rec] : all) {
+      if (w[0] >= letter) {
+        want = rec;
+        break;
+      }
+    }
+    if (h.LetterStart[l] != want) {
+      return ::testing::AssertionFailure()
+             << "letter " << letter << " starts at record " << h.LetterStart[l] << ", not " << want;
+    }
+  }
+  return SoundSectionIsComplete(file);
+}
+
+// Every word of the word records, in file order.
+inline std::vector<std::string> IndexWords(const std::vector<std::uint8_t>& file) {
+  const DicHeaderRecord h = DecodeDicHeader(ReadIndexRecord(file, 1));
+  std::vector<std::string> words;
+  for (long long rec = 2; rec < h.SoundStart; ++rec) {
+    for (auto& w : DecodeRecordWords(ReadIndexRecord(file, rec))) words.push_back(std::move(w));
+  }
+  return words;
+}

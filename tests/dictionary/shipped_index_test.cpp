@@ -56,4 +56,8 @@ TEST_F(ShippedIndexTest, SoundCodesListEveryWord) {
   EXPECT_TRUE(SoundSectionIsComplete(file));
 }
 
+TEST_F(ShippedIndexTest, HeaderRecordsAndSoundCodesAreWellFormed) {
+  EXPECT_TRUE(IndexIsWellFormed(file));
+}
+
 }  // namespace

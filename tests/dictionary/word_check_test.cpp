@@ -166,7 +166,7 @@ TEST_F(WordCheckTest, DamagedHeaderIsRefused) {
   auto bad_sound = file;
   bad_sound[124] = 0x7F;  // the sound-code section past the end of the file
   auto cut = file;
-  cut.resize(3 * kIndexRecordSize);  // the header now points past the end
+  cut.resize(2 * kIndexRecordSize);  // the header now points past the end
   for (const auto& damaged : {bad_letters, bad_sound, cut}) {
     WriteBytes(folder, "tovrek10-ndx", damaged);
     testing::internal::CaptureStderr();
@@ -178,6 +178,22 @@ TEST_F(WordCheckTest, DamagedHeaderIsRefused) {
   file[3] = '!';
   WriteBytes(folder, "tovrek10-ndx", file);
   EXPECT_EQ(Open("tovrek10-ndx"), kDicYes);
+}
+
+TEST_F(WordCheckTest, IndexWithoutSoundCodesIsChecked) {
+  // The sound-code section cut off and SoundStart just past the last record:
+  // the check never reads that section.
+  const auto words = SmallWordList();
+  auto file = BuildIndex(words);
+  const DicHeaderRecord h = DecodeDicHeader(ReadIndexRecord(file, 1));
+  file.resize(static_cast<std::size_t>(h.SoundStart - 1) * kIndexRecordSize);
+  WriteBytes(folder, "tovrek10-ndx", file);
+  ASSERT_EQ(Open("tovrek10-ndx"), kDicYes);
+  for (const auto& w : words) EXPECT_EQ(Check(w), kDicYes) << w;
+  EXPECT_EQ(Check("ZYGOTES"), kDicNo);
+  EXPECT_EQ(Check("BATSMAN"), kDicNo);
+  // Nothing to suggest from.
+  EXPECT_EQ(Run("ZEBRA", 5), kDicNo);
 }
 
 TEST_F(WordCheckTest, MissingIndexAnswers53AndCreatesNothing) {

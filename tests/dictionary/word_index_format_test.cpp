@@ -66,10 +66,16 @@ TEST(WordIndexFormat, HeaderCheck) {
   auto in_sound = good;
   in_sound.LetterStart[26] = 20;
   auto sound_past_end = good;
-  sound_past_end.SoundStart = 26;
-  for (const auto& bad : {falling, before_words, in_sound, sound_past_end}) {
+  sound_past_end.SoundStart = 27;
+  auto no_words = good;
+  no_words.SoundStart = 2;
+  for (const auto& bad : {falling, before_words, in_sound, sound_past_end, no_words}) {
     EXPECT_NE(CheckDicHeader(bad, 25), "");
   }
+  // An empty sound-code section starts just past the last record.
+  auto no_sound_codes = good;
+  no_sound_codes.SoundStart = 26;
+  EXPECT_EQ(CheckDicHeader(no_sound_codes, 25), "");
 }
 
 TEST(Soundex, Codes) {
