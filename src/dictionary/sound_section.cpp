@@ -37,22 +37,21 @@ std::vector<CodedPlace> SortedByCode(std::vector<CodedPlace> coded) {
 
 }  // namespace
 
-std::vector<IndexRecord> BuildSoundSection(std::vector<CodedPlace> coded) {
+void AppendSoundSection(std::vector<std::uint8_t>& file, std::vector<CodedPlace> coded) {
   coded = SortedByCode(std::move(coded));
-
-  std::vector<IndexRecord> records;
-  IndexRecord r{};
-  int pos = 0;
+  std::size_t record = file.size();  // where the record being filled starts
+  int pos = kIndexRecordSize;        // none is open yet
   for (std::size_t i = 0; i < coded.size();) {
     std::size_t end = i;
     while (end < coded.size() && coded[end].code == coded[i].code) ++end;
     const int code = coded[i].code;
     while (i < end) {
       if (kIndexRecordSize - pos < kSoundEntryHead + kSoundRefSize) {
-        records.push_back(r);
-        r = IndexRecord{};
+        record = file.size();
+        file.resize(record + kIndexRecordSize, 0);
         pos = 0;
       }
+      std::uint8_t* r = file.data() + record;
       int room = (kIndexRecordSize - pos - kSoundEntryHead) / kSoundRefSize;
       int n = static_cast<int>(std::min<std::size_t>(end - i, std::min(room, kMaxRefsPerEntry)));
       r[pos] = static_cast<std::uint8_t>(code & 0xFF);
@@ -68,8 +67,6 @@ std::vector<IndexRecord> BuildSoundSection(std::vector<CodedPlace> coded) {
       }
     }
   }
-  if (pos > 0) records.push_back(r);
-  return records;
 }
 
 void CollectSoundCodes(std::span<const std::uint8_t> file, long long first, long long last,

@@ -26,9 +26,9 @@ struct CodedPlace {
   std::uint8_t position;  // in the record, from 1
 };
 
-// The section for words given in word order: entries in ascending code, each
-// code's references in word order.
-std::vector<IndexRecord> BuildSoundSection(std::vector<CodedPlace> coded);
+// Appends to `file` the section for words given in word order: entries in
+// ascending code, each code's references in word order.
+void AppendSoundSection(std::vector<std::uint8_t>& file, std::vector<CodedPlace> coded);
 
 // Appends the sound code and place of every word of the word records
 // `first`..`last` of `file`, in word order.

@@ -134,7 +134,7 @@ int DicAddWord(DicState& dic, const std::string& word, int command, const IndexW
   }
 
   std::vector<std::uint8_t> file;
-  file.reserve(dic.DicIndexBytes.size() + 2 * kIndexRecordSize);
+  file.reserve(dic.DicIndexBytes.size() + 4 * kIndexRecordSize);
   if (indexed) AppendRecord(file, EncodeDicHeader(header));
   for (long long rec = first_word_record; rec <= last_word_record; ++rec) {
     if (rec == found) {
@@ -150,7 +150,7 @@ int DicAddWord(DicState& dic, const std::string& word, int command, const IndexW
     coded.reserve(static_cast<std::size_t>(
         std::count(file.begin() + kIndexRecordSize, file.end(), static_cast<std::uint8_t>(','))));
     CollectSoundCodes(file, 2, header.SoundStart - 1, coded);
-    for (const auto& r : BuildSoundSection(std::move(coded))) AppendRecord(file, r);
+    AppendSoundSection(file, std::move(coded));
   }
   const auto records = static_cast<long long>(file.size() / kIndexRecordSize);
   if (records > kIndexMaxRecords) {

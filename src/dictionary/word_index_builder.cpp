@@ -94,13 +94,6 @@ bool BuildWordIndex(const std::vector<std::string>& words, std::vector<std::uint
   std::vector<CodedPlace> places;
   places.reserve(words.size());
   std::vector<std::string> word_records = PackWords(words, places);
-  std::vector<IndexRecord> sound_records = BuildSoundSection(places);
-  const std::size_t total = 1 + word_records.size() + sound_records.size();
-  if (total > static_cast<std::size_t>(kIndexMaxRecords)) {
-    error = "the index would need " + std::to_string(total) + " records, more than " +
-            std::to_string(kIndexMaxRecords);
-    return false;
-  }
 
   DicHeaderRecord header;
   header.Signature = "JQV WORD INDEX      ";
@@ -113,10 +106,17 @@ bool BuildWordIndex(const std::vector<std::string>& words, std::vector<std::uint
     header.LetterStart[l] = w < words.size() ? places[w].record : header.SoundStart - 1;
   }
 
-  file.clear();
-  file.reserve(total * kIndexRecordSize);
-  AppendRecord(file, EncodeDicHeader(header));
-  for (const auto& text : word_records) AppendRecord(file, RecordFromText(text));
-  for (const auto& r : sound_records) AppendRecord(file, r);
+  std::vector<std::uint8_t> out;
+  out.reserve((1 + word_records.size()) * kIndexRecordSize * 3);
+  AppendRecord(out, EncodeDicHeader(header));
+  for (const auto& text : word_records) AppendRecord(out, RecordFromText(text));
+  AppendSoundSection(out, std::move(places));
+  const std::size_t total = out.size() / kIndexRecordSize;
+  if (total > static_cast<std::size_t>(kIndexMaxRecords)) {
+    error = "the index would need " + std::to_string(total) + " records, more than " +
+            std::to_string(kIndexMaxRecords);
+    return false;
+  }
+  file = std::move(out);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -59,6 +60,12 @@ inline ::testing::AssertionResult SoundSectionIsComplete(const std::vector<std::
   const DicHeaderRecord h = DecodeDicHeader(ReadIndexRecord(file, 1));
   std::map<std::pair<long long, int>, int> listed;  // (record, position) -> times
   int last_code = -1;
+  // The word records, decoded once.
+  std::vector<std::vector<std::string>> word_records(
+      static_cast<std::size_t>(std::max(h.SoundStart, 1)));
+  for (long long rec = 2; rec < h.SoundStart && rec <= count; ++rec) {
+    word_records[static_cast<std::size_t>(rec)] = DecodeRecordWords(ReadIndexRecord(file, rec));
+  }
   for (long long rec = h.SoundStart; rec <= count; ++rec) {
     const IndexRecord r = ReadIndexRecord(file, rec);
     int pos = 0;
@@ -80,13 +87,12 @@ inline ::testing::AssertionResult SoundSectionIsComplete(const std::vector<std::
             static_cast<std::int32_t>(r[at] | (r[at + 1] << 8) | (r[at + 2] << 16) |
                                       (static_cast<std::uint32_t>(r[at + 3]) << 24));
         const int word_no = r[at + 4];
-        const auto words = DecodeRecordWords(ReadIndexRecord(file, rec_no + 1));
         if (rec_no + 1 < 2 || rec_no + 1 >= h.SoundStart || word_no < 1 ||
-            word_no > static_cast<int>(words.size())) {
+            word_no > static_cast<int>(word_records[static_cast<std::size_t>(rec_no + 1)].size())) {
           return ::testing::AssertionFailure()
                  << "reference " << rec_no << "/" << word_no << " points at no word";
         }
-        const std::string& w = words[word_no - 1];
+        const std::string& w = word_records[static_cast<std::size_t>(rec_no + 1)][word_no - 1];
         if (SoundexCode(w) != code) {
           return ::testing::AssertionFailure() << w << " listed under " << code;
         }

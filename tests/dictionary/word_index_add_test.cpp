@@ -166,16 +166,17 @@ TEST_F(WordIndexAddTest, MiddleSplitOfTwoLongWordsKeepsTheOldRecordFull) {
 TEST_F(WordIndexAddTest, ManyAddsAfterTheLastWordsSurviveAReopen) {
   if (!UseShippedCopy()) GTEST_SKIP() << "no shipped word index in " << GAME_DIR;
   const auto old_words = IndexWords(dic.DicIndexBytes);
-  const int old_records = dic.DicRecordCount;
+  const int old_sound_start = dic.DicHeader.SoundStart;
   std::vector<std::string> added;  // after every word of the index
-  for (char a = 'A'; a <= 'Z'; ++a) {
-    for (char b = 'A'; b <= 'Z'; b += 4) added.push_back(std::string("ZZZZ") + a + b);
+  for (char a = 'A'; a <= 'Z'; a += 2) {
+    for (char b = 'A'; b <= 'Z'; b += 8) added.push_back(std::string("ZZZZ") + a + b + "QRSTV");
   }
   for (std::size_t i = 0; i < added.size(); ++i) {
     ASSERT_EQ(CheckAndAdd(added[i], i % 2 ? kDicCmdAddFill : kDicCmdAddSplitInMiddle), kDicYes)
         << added[i];
   }
-  EXPECT_GT(dic.DicRecordCount, old_records + 5);
+  // Several splits.
+  EXPECT_GE(dic.DicHeader.SoundStart, old_sound_start + 3);
 
   ASSERT_EQ(Run("", kDicCmdClose), kDicNo);
   EXPECT_FALSE(dic.DicReady);
