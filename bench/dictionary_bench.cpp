@@ -29,16 +29,27 @@ const std::vector<std::string> kCheckWords = {
     "OPTIMUM",  "QUARTZ",    "RHYTHM",   "STRENGTH", "TURTLE",    "UMBRELLA",   "VORTEX",
     "WIZARDS",  "XYLOPHONE", "YACHTS",   "ZYGOTE",   "ZZZZZ"};
 
-void BM_CheckWord(benchmark::State& state) {
+// The engine with the index of `folder` open, and the lists the commands fill.
+struct OpenIndex {
   DicState dic;
-  std::string name = std::string(GAME_DIR) + "\\tovrek10-ndx";
-  int command = kDicCmdOpen, digits = 0;
-  std::vector<std::string> ignore(1), suggestions(1);
-  RunDictionaryEngine(dic, GAME_DIR, name, command, digits, ignore, suggestions);
-  if (command != kDicYes) {
+  int digits = 0;
+  std::vector<std::string> ignore = std::vector<std::string>(1);
+  std::vector<std::string> suggestions = std::vector<std::string>(1);
+  bool Open(const std::filesystem::path& folder) {
+    std::string name = folder.string() + "\\tovrek10-ndx";
+    int command = kDicCmdOpen;
+    RunDictionaryEngine(dic, folder, name, command, digits, ignore, suggestions);
+    return command == kDicYes;
+  }
+};
+
+void BM_CheckWord(benchmark::State& state) {
+  OpenIndex index;
+  if (!index.Open(GAME_DIR)) {
     state.SkipWithError("no shipped word index");
     return;
   }
+  auto& [dic, digits, ignore, suggestions] = index;
   std::size_t i = 0;
   for (auto _ : state) {
     std::string word = kCheckWords[i++ % kCheckWords.size()];
@@ -71,15 +82,12 @@ const std::vector<std::string> kSuggestWords = {"SPELING", "RECIEVE", "TABEL",  
                                                 "WISDUM",  "AGILTY",  "TILLE",  "ZEBBRA"};
 
 void BM_SuggestWords(benchmark::State& state) {
-  DicState dic;
-  std::string name = std::string(GAME_DIR) + "\\tovrek10-ndx";
-  int command = kDicCmdOpen, digits = 0;
-  std::vector<std::string> ignore(1), suggestions(1);
-  RunDictionaryEngine(dic, GAME_DIR, name, command, digits, ignore, suggestions);
-  if (command != kDicYes) {
+  OpenIndex index;
+  if (!index.Open(GAME_DIR)) {
     state.SkipWithError("no shipped word index");
     return;
   }
+  auto& [dic, digits, ignore, suggestions] = index;
   std::size_t i = 0, proposed = 0;
   for (auto _ : state) {
     std::string word = kSuggestWords[i++ % kSuggestWords.size()];
@@ -105,11 +113,12 @@ void BM_AddWord(benchmark::State& state) {
   }
   TempDir folder;
   folder.Write("tovrek10-ndx", std::string(bytes->begin(), bytes->end()));
-  DicState dic;
-  std::string name = folder.path().string() + "\\tovrek10-ndx";
-  int command = kDicCmdOpen, digits = 0;
-  std::vector<std::string> ignore(1), suggestions(1);
-  RunDictionaryEngine(dic, folder.path(), name, command, digits, ignore, suggestions);
+  OpenIndex index;
+  if (!index.Open(folder.path())) {
+    state.SkipWithError("the copy of the index does not open");
+    return;
+  }
+  auto& [dic, digits, ignore, suggestions] = index;
   const IndexWriter write = [&state](const std::filesystem::path& file,
                                      std::span<const std::uint8_t> out) {
     return state.range(0) == 0 || platform::WriteFileAtomicReal(file, out);
