@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/control_places.h"
 #include "core/places.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace ap = places::agility_panel;
 namespace wp = places::wisdom_panel;
 namespace np = places::note_panel;
 namespace bd = places::backdrop;
-namespace mn = places::menu;
-namespace dl = places::dialogs;
+using control_places::Group;
+using control_places::PutGroup;
 
 void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible) {
   parent.Add(c);
@@ -25,13 +26,6 @@ void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool vi
 void PutButton(ui::Container& parent, ui::Image& button, const places::Place& at) {
   Put(parent, button, at, true);
   button.MousePointer = ui::Pointer::kHand;
-}
-
-// An image button and its greyed copy at one place; the copy starts hidden.
-void PutButton(ui::Container& parent, ui::Image& button, ui::Image& greyed,
-               const places::Place& at) {
-  PutButton(parent, button, at);
-  Put(parent, greyed, at, false);
 }
 
 template <class T>
@@ -94,8 +88,7 @@ void PutLayoutChooser(FrmMain& m) {
   Put(m.picThumbs, m.shpLayoutCursor, lc::shpLayoutCursor, false);
   m.shpLayoutCursor.BorderColor = ui::Rgb(255, 255, 0);
   m.shpLayoutCursor.BorderWidth = lc::kCursorBorder;
-  PutButton(m.picLayouts, m.imgButChooseLayout, lc::imgButChooseLayout);
-  PutButton(m.picLayouts, m.imgButRandomLayout, lc::imgButRandomLayout);
+  PutGroup(m, Group::kLayoutModes);
   for (int g = 0; g < 10; ++g) {
     PutButton(m.picLayouts, AddElement(m.imgButGroups, "imgButGroups"), lc::imgButGroups(g));
   }
@@ -108,7 +101,7 @@ void PutLayoutChooser(FrmMain& m) {
     Put(m.picLayouts, area, lc::lblOptRandom(k), true);
     area.MousePointer = ui::Pointer::kHand;
   }
-  PutButton(m.picLayouts, m.imgRandomOk, lc::imgRandomOk);
+  PutGroup(m, Group::kRandomOk);
 }
 
 }  // namespace
@@ -132,46 +125,35 @@ FrmMain::FrmMain(ui::Application& app)
     Put(*this, p, mw::picGamePanel, false);
   }
   auto& finesse = picGamePanel[1];
-  PutButton(finesse, imgMixFinesse, imgMixFinesseDIS, fp::imgMixFinesse);
-  PutButton(finesse, imgUndo, imgUndoDIS, fp::imgUndo);
-  PutButton(finesse, imgPair, imgPairDIS, fp::imgPair);
-  PutButton(finesse, imgPeek, imgPeekDIS, fp::imgPeek);
+  PutGroup(*this, Group::kFinesseButtons);
   for (const auto& at : fp::imgFinesseGreen) {
     Put(finesse, AddElement(imgFinesseGreen, "imgFinesseGreen"), at, true);
   }
-  Put(finesse, picPeek, fp::picPeek, false);
-  Put(picPeek, imgPeekTile, places::peek_window::imgPeekTile, true);
+  PutGroup(*this, Group::kPeekWindow);
 
   auto& agility = picGamePanel[2];
-  PutButton(agility, imgMixAgility, imgMixAgilityDIS, ap::imgMixAgility);
-  PutButton(agility, imgPause, imgPauseDIS, ap::imgPause);
+  PutGroup(*this, Group::kAgilityButtons);
   for (const auto& at : ap::imgAgilityGreen) {
     Put(agility, AddElement(imgAgilityGreen, "imgAgilityGreen"), at, true);
   }
-  Put(agility, picPause, ap::picPause, true);
+  PutGroup(*this, Group::kPauseGauge);
   picPause.BackColor = ui::Rgb(0, 0, 0);
-  Put(picPause, imgPauseBar, places::pause_gauge::imgPauseBar, false);
   for (const auto& at : ap::imgLED) Put(agility, AddElement(imgLED, "imgLED"), at, true);
 
   auto& wisdom = picGamePanel[3];
-  PutButton(wisdom, imgMixWisdom, imgMixWisdomDIS, wp::imgMixWisdom);
-  PutButton(wisdom, imgPush, imgPushDIS, wp::imgPush);
-  PutButton(wisdom, imgAcceptWord, imgAcceptWordDIS, wp::imgAcceptWord);
-  PutButton(wisdom, imgUndoWisdom, imgUndoWisdomDIS, wp::imgUndoWisdom);
+  PutGroup(*this, Group::kWisdomButtons);
   for (const auto& at : wp::imgWisdomGreen) {
     Put(wisdom, AddElement(imgWisdomGreen, "imgWisdomGreen"), at, true);
   }
-  Put(wisdom, lblWord, wp::lblWord, true);
+  PutGroup(*this, Group::kWordLine);
   lblWord.LabelFont = {ui::Face::kDisplay, 14.25, false};
   lblWord.Alignment = ui::Align::kCenter;
   lblWord.ForeColor = ui::Rgb(192, 192, 192);
   lblWord.WordWrap = false;
 
   // The note panel.
-  Put(*this, picNote, mw::picNote, true);
+  PutGroup(*this, Group::kNotePanel);
   picNote.BackColor = ui::Rgb(0, 0, 0);
-  Put(picNote, imgBlueDigitA, np::imgBlueDigitA, false);
-  Put(picNote, imgBlueDigitB, np::imgBlueDigitB, false);
   auto& bonus = AddElement(lblBonus, "lblBonus");
   auto& bonus_shadow = AddElement(lblBonus, "lblBonus");
   Put(picNote, bonus_shadow, np::lblBonus1, false);
@@ -185,11 +167,7 @@ FrmMain::FrmMain(ui::Application& app)
   }
 
   // The bottom bar: Start or End with the score, Layout with the layout's name, Menu.
-  PutButton(*this, imgbutStart, imgbutStartDIS, mw::imgbutStart);
-  PutButton(*this, imgbutEnd, imgEndDIS, mw::imgbutEnd);
-  imgbutEnd.SetVisible(false);
-  PutButton(*this, imgButLayout, imgButLayoutDIS, mw::imgButLayout);
-  PutButton(*this, imgButMenu, imgButMenuDIS, mw::imgButMenu);
+  PutGroup(*this, Group::kBottomBar);
   auto& score = AddElement(lblScore, "lblScore");
   auto& score_shadow = AddElement(lblScore, "lblScore");
   Put(*this, score_shadow, mw::lblScore1, true);
@@ -208,8 +186,7 @@ FrmMain::FrmMain(ui::Application& app)
   score.ForeColor = layout.ForeColor = ui::Rgb(255, 236, 170);
   score_shadow.ForeColor = layout_shadow.ForeColor = ui::Rgb(0, 0, 0);
 
-  Put(*this, lblMinimize, mw::lblMinimize, true);
-  lblMinimize.MousePointer = ui::Pointer::kHand;
+  PutGroup(*this, Group::kMinimize);
 
   // Screens and the dialog backdrop stand above everything; all start hidden.
   for (ui::Panel* p : {&picHelp, &picHistory, &picScores, &picProfile, &picOptions, &picLayouts}) {
@@ -219,13 +196,7 @@ FrmMain::FrmMain(ui::Application& app)
   Put(*this, picBlack, mw::picBlack, false);
 
   Put(picBlack, picMenu, bd::picMenu, false);
-  PutButton(picMenu, imgMenuScores, mn::imgMenuScores);
-  PutButton(picMenu, imgMenuOptions, mn::imgMenuOptions);
-  PutButton(picMenu, imgMenuProfile, mn::imgMenuProfile);
-  PutButton(picMenu, imgMenuHistory, mn::imgMenuHistory);
-  PutButton(picMenu, imgMenuHelp, mn::imgMenuHelp);
-  PutButton(picMenu, imgExit, mn::imgExit);
-  PutButton(picMenu, imgCancel, mn::imgCancel);
+  PutGroup(*this, Group::kMenu);
 
   Put(picBlack, picExit, bd::picExit, false);
   Put(picBlack, picEnd, bd::picEnd, false);
@@ -233,20 +204,12 @@ FrmMain::FrmMain(ui::Application& app)
   Put(picBlack, picNoMovesMix, bd::picNoMovesMix, false);
   Put(picBlack, picNoMoves, bd::picNoMoves, false);
   Put(picBlack, picNewHigh, bd::picNewHigh, false);
-  PutButton(picExit, imgExitYES, dl::imgExitYES);
-  PutButton(picExit, imgExitNO, dl::imgExitNO);
-  PutButton(picEnd, imgEndYES, dl::imgEndYES);
-  PutButton(picEnd, imgEndNO, dl::imgEndNO);
-  PutButton(picCongrats, imgCongratsOK, dl::imgCongratsOK);
-  PutButton(picNoMovesMix, imgNoMovesMixOK, dl::imgNoMovesMixOK);
-  PutButton(picNoMoves, imgNoMovesOK, dl::imgNoMovesOK);
-  Put(picNewHigh, txtName, dl::txtName, true);
+  PutGroup(*this, Group::kDialogs);
   txtName.MaxLength = 12;
   txtName.BackColor = ui::Rgb(0, 0, 0);
   txtName.ForeColor = ui::Rgb(255, 255, 0);
   txtName.BoxFont = {ui::Face::kDisplay, 12, true};
-  PutButton(picNewHigh, imgNewHighOK, imgNewHighOKDIS, dl::imgNewHighOK);
-  imgNewHighOKDIS.SetVisible(true);
+  imgNewHighOKDIS.SetVisible(true);  // OK stays greyed until a name is typed
 
   PutRecordRows(*this);
   PutRecordScreenControls(*this);

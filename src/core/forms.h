@@ -1,7 +1,8 @@
 // The game's windows. The main window holds every control the player sees;
 // the splash window shows the start-up pictures; the picture window is never
 // shown and holds the picture strips and small pictures that others copy.
-// Positions are set where the forms are built (forms.cpp, from places.h);
+// Positions are set where the forms are built (from places.h; single controls
+// through their rows in control_places.cpp, which the large-font layout reuses);
 // behaviour is wired by each subsystem on the Game.
 #pragma once
 

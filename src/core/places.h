@@ -126,7 +126,6 @@ inline constexpr Place imgNoMovesMixOK{76, 63, 64, 29};  // in picNoMovesMix
 inline constexpr Place imgNoMovesOK{76, 63, 64, 29};     // in picNoMoves
 inline constexpr Place txtName{33, 68, 149, 23};         // in picNewHigh
 inline constexpr Place imgNewHighOK{76, 104, 64, 29};
-inline constexpr Place imgNewHighOKDIS{76, 104, 64, 29};
 }  // namespace dialogs
 
 // Container: frmSplash.

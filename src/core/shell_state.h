@@ -65,3 +65,28 @@ struct ShellState : GameSettings, RememberedChoices, StartupTables {
   int ThumbGroup = 0;
   int GroupClickByCode = 0;
 };
+
+// Each setting beside its pending copy on the options screen, in the options
+// file's order: the screen copies the settings in when it opens and back out
+// when they are accepted.
+struct PendingSetting {
+  int GameSettings::*active;
+  int ShellState::*pending;
+};
+inline constexpr PendingSetting kPendingSettings[] = {
+    {&GameSettings::GameType, &ShellState::OptGameType},
+    {&GameSettings::MusicOn, &ShellState::OptMusicOn},
+    {&GameSettings::SoundFX, &ShellState::OptSoundFX},
+    {&GameSettings::SpareSetting3, &ShellState::OptSpareSetting3},
+    {&GameSettings::SpareSetting4, &ShellState::OptSpareSetting4},
+    {&GameSettings::SpareSetting5, &ShellState::OptSpareSetting5},
+    {&GameSettings::TileSet, &ShellState::OptTileSet},
+    {&GameSettings::TileSetCycle, &ShellState::OptTileSetCycle},
+    {&GameSettings::TileSetRandom, &ShellState::OptTileSetRandom},
+    {&GameSettings::Background, &ShellState::OptBackground},
+    {&GameSettings::BackgroundCycle, &ShellState::OptBackgroundCycle},
+    {&GameSettings::BackgroundRandom, &ShellState::OptBackgroundRandom},
+};
+static_assert(sizeof(kPendingSettings) / sizeof(PendingSetting) * sizeof(int) ==
+                  sizeof(GameSettings),
+              "every setting has its pending copy");

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/control_places.h"
 #include "core/game.h"
 #include "core/places.h"
 
@@ -17,16 +18,13 @@ namespace fp = places::finesse_panel;
 namespace ap = places::agility_panel;
 namespace wp = places::wisdom_panel;
 namespace np = places::note_panel;
-namespace mn = places::menu;
-namespace dl = places::dialogs;
 namespace ss = places::scores_screen;
-namespace hs = places::history_screen;
 namespace lc = places::layout_chooser;
 namespace os = places::options_screen;
 
-// --- The layout's own values where it does not simply keep the 96-dpi place.
+// --- The layout's own values for the control arrays where it does not simply
+// keep the 96-dpi place (single controls have theirs in their rows).
 
-constexpr Place kTxtName{29, 66, 156, 24};
 constexpr int kScoreTop = 546;       // lblScore(0); its shadow 1 lower
 constexpr int kLayoutNameTop = 546;  // lblLayoutMain(0); its shadow 1 lower
 constexpr int kLayoutNameWidth = 93, kLayoutNameHeight = 19;
@@ -61,7 +59,6 @@ constexpr int kHisViewCaptionTop = 463, kHisViewCaptionWidth = 176, kHisViewCapt
 
 // Options screen.
 constexpr std::array<int, 3> kOptTileSetCaptionTop{124, 123, 122};
-constexpr int kOptionsNoteLeft = 247, kOptionsNoteWidth = 240;
 
 // --- Setters, one property group at a time.
 
@@ -91,54 +88,41 @@ T* Element(ui::ControlArray<T>& a, int i) {
   return i >= 0 && i < a.Count() ? &a[i] : nullptr;
 }
 
-void FixNameBoxWordLineAndPauseBox(FrmMain& m) {
-  SetLtwh(m.txtName, kTxtName);  // keeps its font
-  SetLtwh(m.lblWord, wp::lblWord);
-  SetPoints(m.lblWord, large_font::kWordPoints);
-  SetLtwh(m.picPause, ap::picPause);
+// Every single control (and its greyed copy) from its row.
+void FixSingleControls(FrmMain& m) {
+  for (const control_places::Row& row : control_places::Rows()) {
+    const Place& at = row.large_at.value_or(row.at);
+    auto set = [&row, &at](ui::Control& c) {
+      if (row.large == control_places::Refit::kWhole) {
+        SetLtwh(c, at);
+      } else {
+        SetLt(c, at);
+      }
+    };
+    set(control_places::ControlOf(m, row.control));
+    if (row.greyed != nullptr) set(m.*row.greyed);
+    if (row.large_points != 0) {
+      SetPoints(m.*std::get<ui::Label FrmMain::*>(row.control), row.large_points);
+    }
+  }
 }
 
-void FixBottomButtons(FrmMain& m) {
-  for (ui::Image* i : {&m.imgbutStart, &m.imgbutStartDIS}) SetLt(*i, mw::imgbutStart);
-  for (ui::Image* i : {&m.imgbutEnd, &m.imgEndDIS}) SetLt(*i, mw::imgbutEnd);
-  for (ui::Image* i : {&m.imgButLayout, &m.imgButLayoutDIS}) SetLt(*i, mw::imgButLayout);
-  for (ui::Image* i : {&m.imgButMenu, &m.imgButMenuDIS}) SetLt(*i, mw::imgButMenu);
+// Each element of a row of lights or digits at its own place.
+template <size_t N>
+void SetLtEach(ImageArray& a, const std::array<Place, N>& at) {
+  for (int k = 0; k < int(N); ++k) {
+    if (auto* i = Element(a, k)) SetLt(*i, at[size_t(k)]);
+  }
 }
 
-void FixGamePanels(FrmMain& m) {
-  // Finesse
-  for (ui::Image* i : {&m.imgMixFinesse, &m.imgMixFinesseDIS}) SetLt(*i, fp::imgMixFinesse);
-  for (ui::Image* i : {&m.imgUndo, &m.imgUndoDIS}) SetLt(*i, fp::imgUndo);
-  for (ui::Image* i : {&m.imgPair, &m.imgPairDIS}) SetLt(*i, fp::imgPair);
-  for (ui::Image* i : {&m.imgPeek, &m.imgPeekDIS}) SetLt(*i, fp::imgPeek);
-  for (int k = 0; k < 8; ++k) {
-    if (auto* light = Element(m.imgFinesseGreen, k)) SetLt(*light, fp::imgFinesseGreen[size_t(k)]);
-  }
-  SetLt(m.picPeek, fp::picPeek);
-  SetLt(m.imgPeekTile, places::peek_window::imgPeekTile);
-  // Agility
-  for (ui::Image* i : {&m.imgMixAgility, &m.imgMixAgilityDIS}) SetLt(*i, ap::imgMixAgility);
-  for (ui::Image* i : {&m.imgPause, &m.imgPauseDIS}) SetLt(*i, ap::imgPause);
-  SetLt(m.imgPauseBar, places::pause_gauge::imgPauseBar);
-  for (int k = 0; k < 4; ++k) {
-    if (auto* digit = Element(m.imgLED, k)) SetLt(*digit, ap::imgLED[size_t(k)]);
-  }
-  // Wisdom
-  for (ui::Image* i : {&m.imgMixWisdom, &m.imgMixWisdomDIS}) SetLt(*i, wp::imgMixWisdom);
-  for (ui::Image* i : {&m.imgPush, &m.imgPushDIS}) SetLt(*i, wp::imgPush);
-  for (ui::Image* i : {&m.imgAcceptWord, &m.imgAcceptWordDIS}) SetLt(*i, wp::imgAcceptWord);
-  for (ui::Image* i : {&m.imgUndoWisdom, &m.imgUndoWisdomDIS}) SetLt(*i, wp::imgUndoWisdom);
-  for (int k = 0; k < 4; ++k) {
-    if (auto* light = Element(m.imgWisdomGreen, k)) SetLt(*light, wp::imgWisdomGreen[size_t(k)]);
-  }
-  // The Agility lights
-  for (int k = 0; k < 4; ++k) {
-    if (auto* light = Element(m.imgAgilityGreen, k)) SetLt(*light, ap::imgAgilityGreen[size_t(k)]);
-  }
+void FixGamePanelLights(FrmMain& m) {
+  SetLtEach(m.imgFinesseGreen, fp::imgFinesseGreen);
+  SetLtEach(m.imgLED, ap::imgLED);
+  SetLtEach(m.imgWisdomGreen, wp::imgWisdomGreen);
+  SetLtEach(m.imgAgilityGreen, ap::imgAgilityGreen);
 }
 
 void FixNoteAndBottomLabels(FrmMain& m) {
-  SetLt(m.picNote, mw::picNote);
   const std::array<Place, 2> score{mw::lblScore0, mw::lblScore1};
   const std::array<Place, 2> layout{mw::lblLayoutMain0, mw::lblLayoutMain1};
   for (int k = 0; k < 2; ++k) {
@@ -153,7 +137,6 @@ void FixNoteAndBottomLabels(FrmMain& m) {
       SetPoints(*l, large_font::kLayoutNamePoints);
     }
   }
-  SetLtwh(m.lblMinimize, mw::lblMinimize);
   if (auto* l = Element(m.lblBonus, 0)) {
     SetLtwh(*l, np::lblBonus0);
     SetPoints(*l, large_font::kBonusPoints);
@@ -162,35 +145,9 @@ void FixNoteAndBottomLabels(FrmMain& m) {
     l->Move(kBonusShadowLeft, np::lblBonus1.top, kBonusShadowWidth, np::lblBonus1.height);
     SetPoints(*l, large_font::kBonusPoints);
   }
-  SetLt(m.imgBlueDigitA, np::imgBlueDigitA);
-  SetLt(m.imgBlueDigitB, np::imgBlueDigitB);
-}
-
-void FixMenuAndDialogs(FrmMain& m) {
-  SetLt(m.imgMenuScores, mn::imgMenuScores);
-  SetLt(m.imgMenuOptions, mn::imgMenuOptions);
-  SetLt(m.imgMenuProfile, mn::imgMenuProfile);
-  SetLt(m.imgMenuHistory, mn::imgMenuHistory);
-  SetLt(m.imgMenuHelp, mn::imgMenuHelp);
-  SetLt(m.imgExit, mn::imgExit);
-  SetLt(m.imgCancel, mn::imgCancel);
-  SetLt(m.imgNewHighOK, dl::imgNewHighOK);
-  SetLt(m.imgNewHighOKDIS, dl::imgNewHighOKDIS);
-  SetLt(m.imgCongratsOK, dl::imgCongratsOK);
-  SetLt(m.imgEndYES, dl::imgEndYES);
-  SetLt(m.imgEndNO, dl::imgEndNO);
-  SetLt(m.imgNoMovesOK, dl::imgNoMovesOK);
-  SetLt(m.imgNoMovesMixOK, dl::imgNoMovesMixOK);
-  SetLt(m.imgExitYES, dl::imgExitYES);
-  SetLt(m.imgExitNO, dl::imgExitNO);
 }
 
 void FixScoresScreen(FrmMain& m) {
-  SetLt(m.imgButPlayThis, ss::imgButPlayThis);
-  SetLt(m.imgButPlayThisDIS, ss::imgButPlayThis);
-  SetLt(m.imgButHistoryScores, ss::imgButHistoryScores);
-  SetLt(m.imgButProfileScores, ss::imgButProfileScores);
-  SetLt(m.imgOKScores, ss::imgOKScores);
   for (int g = 0; g < 10; ++g) {
     if (auto* b = Element(m.imgButGrpScr, g)) SetLt(*b, ss::imgButGrpScr(g));
   }
@@ -227,8 +184,6 @@ void FixScoresScreen(FrmMain& m) {
       if (above && l) SetLt(*l, kScoresLeft[c], above->Top() + kScoresRowStep);
     }
   }
-  SetLtwh(m.lblScrTitle, ss::lblScrTitle);
-  SetPoints(m.lblScrTitle, large_font::kScoresTitlePoints);
 }
 
 // Profile screen: player lists, statistics columns, graph readout.
@@ -254,11 +209,6 @@ void FixProfileScreen(FrmMain& m) {
     if (auto* i = Element(m.imgOptLowScore, k)) SetLt(*i, ps::imgOptLowScore(k));
     if (auto* l = Element(m.lblOptLowScore, k)) SetLt(*l, ps::lblOptLowScore(k));
   }
-  SetLt(m.picGraph, ps::picGraph);
-  SetLt(m.imgProScores, ps::imgProScores);
-  SetLt(m.imgProHistory, ps::imgProHistory);
-  SetLt(m.imgProCancel, ps::imgProCancel);
-  SetLt(m.imgProOK, ps::imgProOK);
   for (int k = 1; k <= 2; ++k) {
     if (auto* i = Element(m.imgGraphType, k)) SetLt(*i, ps::imgGraphType[size_t(k)]);
     if (auto* l = Element(m.lblGraphType, k)) {
@@ -298,8 +248,6 @@ void FixProfileScreen(FrmMain& m) {
     }
   }
 
-  SetLtwh(m.lblProNote, ps::lblProNote);
-  SetPoints(m.lblProNote, kProfilePoints);
   const Place readouts[2] = {ps::lblGraphLayout, ps::lblGraphScore};
   LabelArray* readout_arrays[2] = {&m.lblGraphLayout, &m.lblGraphScore};
   for (int a = 0; a < 2; ++a) {
@@ -341,11 +289,6 @@ void FixProfileScreen(FrmMain& m) {
 }
 
 void FixHistoryScreen(FrmMain& m) {
-  SetLt(m.imgHisScores, hs::imgHisScores);
-  SetLt(m.imgHisProfile, hs::imgHisProfile);
-  SetLt(m.imgHisClearThis, hs::imgHisClearThis);
-  SetLt(m.imgHisCancel, hs::imgHisCancel);
-  SetLt(m.imgHisOK, hs::imgHisOK);
   for (int k = 0; k < 3; ++k) {
     if (auto* l = Element(m.lblHisView, k)) {
       l->Move(kHisViewCaptionLeft[size_t(k)], kHisViewCaptionTop, kHisViewCaptionWidth,
@@ -354,7 +297,6 @@ void FixHistoryScreen(FrmMain& m) {
     if (auto* i = Element(m.imgHisView, k)) SetLt(*i, kHisViewRadioLeft[size_t(k)], kHisRadioTop);
     if (auto* i = Element(m.imgHisPage, k)) SetLt(*i, kHisPageLeft[size_t(k)], kHisRadioTop);
   }
-  SetLtwh(m.lblPage, hs::lblPage);
   for (int t = 1; t <= 3; ++t) {
     if (auto* l = Element(m.lblGameTypeHistory, t)) {
       l->Move(kGameTypeCaptionLeft[size_t(t)], kHistoryCaptionTop, kGameTypeCaptionWidth,
@@ -379,12 +321,9 @@ void FixHistoryScreen(FrmMain& m) {
 }
 
 void FixLayoutChooser(FrmMain& m) {
-  SetLt(m.imgButChooseLayout, lc::imgButChooseLayout);
-  SetLt(m.imgButRandomLayout, lc::imgButRandomLayout);
   for (int g = 0; g < 10; ++g) {
     if (auto* b = Element(m.imgButGroups, g)) SetLt(*b, lc::imgButGroups(g));
   }
-  SetLt(m.imgRandomOk, lc::imgRandomOk);
   for (int k = 0; k < 6; ++k) {
     if (auto* l = Element(m.lblOptRandom, k)) SetLtwh(*l, lc::lblOptRandom(k));
     if (auto* i = Element(m.imgOptRandomLayout, k)) SetLt(*i, lc::imgOptRandomLayout[size_t(k)]);
@@ -406,29 +345,10 @@ void FixOptionsScreen(FrmMain& m) {
     }
     if (auto* l = Element(m.lblOptBackground, k)) SetLtwh(*l, os::lblOptBackground(k));
   }
-  SetLt(m.imgTileName, os::imgTileName);
-  SetLt(m.imgBackName, os::imgBackName);
-  SetLt(m.imgButOptionsCancel, os::imgButOptionsCancel);
-  SetLt(m.imgButOptionsAccept, os::imgButOptionsAccept);
-  SetLt(m.picSample1, os::picSample1);
-  SetLt(m.picSample2, os::picSample2);
-  SetLt(m.picSample3, os::picSample3);
-  SetLt(m.picWisdomSample, os::picWisdomSample);
-  SetLt(m.imgOptSoundFX, os::imgOptSoundFX);
-  SetLt(m.imgOptMusic, os::imgOptMusic);
-  SetLtwh(m.imgTileSetSample, os::imgTileSetSample);
-  SetLtwh(m.picBackSample, os::picBackSample);
-  SetLtwh(m.lblOptionsTileSet, os::lblOptionsTileSet);
-  SetLtwh(m.imgSingleTile, os::imgSingleTile);
-  SetLtwh(m.lblOptSoundFX, os::lblOptSoundFX);
-  SetLtwh(m.lblOptMusic, os::lblOptMusic);
   for (int k = 0; k < 3; ++k) {
     if (auto* l = Element(m.lblGameType, k)) SetLtwh(*l, os::lblGameType(k));
     if (auto* i = Element(m.imgGameType, k)) SetLt(*i, os::imgGameType(k));
   }
-  m.lblOptionsNote.Move(kOptionsNoteLeft, os::lblOptionsNote.top, kOptionsNoteWidth,
-                        os::lblOptionsNote.height);
-  SetPoints(m.lblOptionsNote, large_font::kOptionsNotePoints);
   SetWh(m.shpOptionsBackground, os::kFrameSize, os::kFrameSize);
   SetWh(m.shpOptionsTileSet, os::kFrameSize, os::kFrameSize);
 }
@@ -438,8 +358,6 @@ void FixHelpScreen(FrmMain& m) {
   for (int k = 1; k <= 5; ++k) {
     if (auto* tab = Element(m.imgHelpBut, k)) SetLt(*tab, hp::imgHelpBut(k));
   }
-  SetLt(m.imgBackToGame, hp::imgBackToGame);
-  SetLtwh(m.lblYurelDostrik, hp::lblYurelDostrik);  // the screen's one web link
   // The tab frame takes its size, then stands around the first tab.
   SetWh(m.shpHelp, kHelpFrameWidth, kHelpFrameHeight);
   if (auto* first = Element(m.imgHelpBut, 1)) {
@@ -451,11 +369,9 @@ void FixHelpScreen(FrmMain& m) {
 
 void FixLayoutForLargeFonts(Game& g) {
   FrmMain& m = g.frmMain;
-  FixNameBoxWordLineAndPauseBox(m);
-  FixBottomButtons(m);
-  FixGamePanels(m);
+  FixSingleControls(m);
+  FixGamePanelLights(m);
   FixNoteAndBottomLabels(m);
-  FixMenuAndDialogs(m);
   FixScoresScreen(m);
   FixProfileScreen(m);
   FixHistoryScreen(m);

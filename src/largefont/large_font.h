@@ -12,15 +12,13 @@ namespace large_font {
 // The resolution the window's layout is drawn for; any other runs the fix.
 inline constexpr int kDesignDpi = 96;
 
-// Font sizes in points that the text labels take in the large-font layout.
-inline constexpr double kWordPoints = 11;         // lblWord
-inline constexpr double kScorePoints = 11;        // lblScore(0), lblScore(1)
-inline constexpr double kLayoutNamePoints = 10;   // lblLayoutMain(0), lblLayoutMain(1)
-inline constexpr double kBonusPoints = 11;        // lblBonus(0), lblBonus(1)
-inline constexpr double kScoresRowPoints = 11;    // the six scores row arrays
-inline constexpr double kScoresTitlePoints = 16;  // lblScrTitle
-inline constexpr double kHistoryRowPoints = 11;   // the seven history row arrays
-inline constexpr double kOptionsNotePoints = 11;  // lblOptionsNote
+// Font sizes in points that the label arrays take in the large-font layout
+// (single labels have theirs in their rows of core/control_places).
+inline constexpr double kScorePoints = 11;       // lblScore(0), lblScore(1)
+inline constexpr double kLayoutNamePoints = 10;  // lblLayoutMain(0), lblLayoutMain(1)
+inline constexpr double kBonusPoints = 11;       // lblBonus(0), lblBonus(1)
+inline constexpr double kScoresRowPoints = 11;   // the six scores row arrays
+inline constexpr double kHistoryRowPoints = 11;  // the seven history row arrays
 
 }  // namespace large_font
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/control_places.h"
 #include "core/forms.h"
 #include "core/places.h"
 
@@ -93,7 +94,7 @@ void PutFigures(FrmMain& m) {
     PutCaption(m.picProfile, Next(m.lblOptLowScore, "lblOptLowScore"), ps::lblOptLowScore(k));
     Put(m.picProfile, Next(m.imgOptLowScore, "imgOptLowScore"), ps::imgOptLowScore(k), false);
   }
-  Put(m.picProfile, m.lblProNote, ps::lblProNote);
+  control_places::PutGroup(m, control_places::Group::kProfileNote);
   m.lblProNote.LabelFont = display;
   m.lblProNote.Alignment = ui::Align::kCenter;
   m.lblProNote.WordWrap = false;
@@ -101,8 +102,7 @@ void PutFigures(FrmMain& m) {
 }
 
 void PutGraph(FrmMain& m) {
-  Put(m.picProfile, m.picGraph, ps::picGraph);
-  m.picGraph.MousePointer = ui::Pointer::kHand;
+  control_places::PutGroup(m, control_places::Group::kProfileGraph);
   for (ui::Line* line : {&m.linBotY, &m.linTopY, &m.linRightX, &m.linLeftX}) {
     m.picGraph.Add(*line);
     line->BorderWidth = 2;
@@ -152,8 +152,5 @@ void PutProfileScreenControls(FrmMain& m) {
   PutLists(m);
   PutFigures(m);
   PutGraph(m);
-  PutButton(m.picProfile, m.imgProScores, ps::imgProScores);
-  PutButton(m.picProfile, m.imgProHistory, ps::imgProHistory);
-  PutButton(m.picProfile, m.imgProCancel, ps::imgProCancel);
-  PutButton(m.picProfile, m.imgProOK, ps::imgProOK);
+  control_places::PutGroup(m, control_places::Group::kProfileButtons);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/control_places.h"
 #include "core/forms.h"
 #include "core/places.h"
 
@@ -44,7 +45,7 @@ void PutScoresControls(FrmMain& m) {
     PutButton(s, radio, ss::imgGameTypeScores[k]);
     PutCaption(s, caption, ss::lblGameTypeScores[k]);
   }
-  Put(s, m.lblScrTitle, ss::lblScrTitle);
+  control_places::PutGroup(m, control_places::Group::kScoresTitle);
   m.lblScrTitle.LabelFont = {ui::Face::kDisplay, 18, false};
   m.lblScrTitle.Alignment = ui::Align::kCenter;
   m.lblScrTitle.ForeColor = ui::Rgb(255, 236, 170);
@@ -53,11 +54,7 @@ void PutScoresControls(FrmMain& m) {
     PutButton(s, Next(m.imgScrLayout, "imgScrLayout"), ss::imgScrLayout(j));
   for (int g = 0; g < 10; ++g)
     PutButton(s, Next(m.imgButGrpScr, "imgButGrpScr"), ss::imgButGrpScr(g));
-  PutButton(s, m.imgButPlayThis, ss::imgButPlayThis);
-  Put(s, m.imgButPlayThisDIS, ss::imgButPlayThis, false);
-  PutButton(s, m.imgButHistoryScores, ss::imgButHistoryScores);
-  PutButton(s, m.imgButProfileScores, ss::imgButProfileScores);
-  PutButton(s, m.imgOKScores, ss::imgOKScores);
+  control_places::PutGroup(m, control_places::Group::kScoresButtons);
   // The place numbers never change.
   for (int k = 0; k < m.lblScrRank.Count(); ++k) m.lblScrRank[k].SetCaption(std::to_string(k + 1));
 }
@@ -76,12 +73,8 @@ void PutHistoryControls(FrmMain& m) {
     PutCaption(h, Next(m.lblHisView, "lblHisView"), hs::lblHisView[k]);
     PutButton(h, Next(m.imgHisPage, "imgHisPage"), hs::imgHisPage[k]);
   }
-  PutCaption(h, m.lblPage, hs::lblPage);
-  PutButton(h, m.imgHisScores, hs::imgHisScores);
-  PutButton(h, m.imgHisProfile, hs::imgHisProfile);
-  PutButton(h, m.imgHisClearThis, hs::imgHisClearThis);
-  PutButton(h, m.imgHisCancel, hs::imgHisCancel);
-  PutButton(h, m.imgHisOK, hs::imgHisOK);
+  control_places::PutGroup(m, control_places::Group::kHistoryButtons);
+  m.lblPage.Transparent = true;
   for (LabelArray* column : {&m.lblHisName, &m.lblHisRank, &m.lblHisLayout, &m.lblHisScore,
                              &m.lblHisDay, &m.lblHisMonth, &m.lblHisYear}) {
     for (int r = 0; r < column->Count(); ++r) (*column)[r].ForeColor = ui::Rgb(224, 224, 224);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/picture_files.h"
+#include "core/control_places.h"
 #include "core/forms.h"
 #include "core/game.h"
 #include "core/game_numbers.h"
@@ -46,12 +47,9 @@ void PutHelpScreenControls(FrmMain& m) {
   m.shpHelp.BorderColor = ui::Rgb(255, 255, 0);
   m.shpHelp.BorderWidth = hp::kFrameBorder;
   FrameTab(m, 1);
-  Put(m.picHelp, m.imgBackToGame, hp::imgBackToGame, true);
-  m.imgBackToGame.MousePointer = ui::Pointer::kHand;
+  control_places::PutGroup(m, control_places::Group::kHelpButtons);
   // The link's words are in the page picture; the label is the click area.
-  Put(m.picHelp, m.lblYurelDostrik, hp::lblYurelDostrik, false);
   m.lblYurelDostrik.Transparent = true;
-  m.lblYurelDostrik.MousePointer = ui::Pointer::kHand;
 }
 
 void frmMain_imgMenuHelp_MouseDown(Game& g, int Button, int, int, int) {

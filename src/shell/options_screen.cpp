@@ -61,18 +61,7 @@ void RepaintBoardTiles(Game& g) {
 }
 
 void CopyPendingToActive(ShellState& s) {
-  s.GameType = s.OptGameType;
-  s.MusicOn = s.OptMusicOn;
-  s.SoundFX = s.OptSoundFX;
-  s.SpareSetting3 = s.OptSpareSetting3;
-  s.SpareSetting4 = s.OptSpareSetting4;
-  s.SpareSetting5 = s.OptSpareSetting5;
-  s.TileSet = s.OptTileSet;
-  s.TileSetCycle = s.OptTileSetCycle;
-  s.TileSetRandom = s.OptTileSetRandom;
-  s.Background = s.OptBackground;
-  s.BackgroundCycle = s.OptBackgroundCycle;
-  s.BackgroundRandom = s.OptBackgroundRandom;
+  for (const PendingSetting& p : kPendingSettings) s.*p.active = s.*p.pending;
 }
 
 }  // namespace
@@ -99,19 +88,8 @@ void FreeOptionsPictures(Game& g) {
 }
 
 void CopyOptionsToPending(Game& g) {
-  auto& s = g.shell;
-  s.OptGameType = s.GameType;
-  s.OptMusicOn = s.MusicOn;
-  s.OptSoundFX = s.SoundFX;
-  s.OptSpareSetting3 = s.SpareSetting3;
-  s.OptSpareSetting4 = s.SpareSetting4;
-  s.OptSpareSetting5 = s.SpareSetting5;
-  s.OptTileSet = s.TileSet;
-  s.OptTileSetCycle = s.TileSetCycle;
-  s.OptTileSetRandom = s.TileSetRandom;
-  s.OptBackground = s.Background;
-  s.OptBackgroundCycle = s.BackgroundCycle;
-  s.OptBackgroundRandom = s.BackgroundRandom;
+  ShellState& s = g.shell;
+  for (const PendingSetting& p : kPendingSettings) s.*p.pending = s.*p.active;
 }
 
 void FillOptionsScreen(Game& g) {

@@ -3,6 +3,7 @@
 // so the samples and the title bars cover the radios and strips beneath them.
 #include <memory>
 
+#include "core/control_places.h"
 #include "core/forms.h"
 #include "core/places.h"
 
@@ -42,10 +43,7 @@ void PutFrame(ui::Container& strip, ui::Shape& frame) {
 void PutOptionsScreenControls(FrmMain& m) {
   ui::Panel& s = m.picOptions;
   for (int i = 0; i < 3; ++i) Add(m.imgGameType, "imgGameType", s, os::imgGameType(i));
-  Put(s, m.imgOptSoundFX, os::imgOptSoundFX, true);
-  Put(s, m.imgOptMusic, os::imgOptMusic, true);
-  Put(s, m.imgTileName, os::imgTileName, true);
-  Put(s, m.imgBackName, os::imgBackName, true);
+  control_places::PutGroup(m, control_places::Group::kOptionsPictures);
   for (int i = 0; i < 3; ++i) {
     Add(m.imgOptTileSet, "imgOptTileSet", s, os::imgOptTileSet(i));
     Add(m.imgOptBackground, "imgOptBackground", s, os::imgOptBackground(i));
@@ -59,35 +57,23 @@ void PutOptionsScreenControls(FrmMain& m) {
     PutClickArea(s, m.lblOptBackground.Add(std::make_unique<ui::Label>("lblOptBackground")),
                  os::lblOptBackground(i));
   }
-  PutClickArea(s, m.lblOptSoundFX, os::lblOptSoundFX);
-  PutClickArea(s, m.lblOptMusic, os::lblOptMusic);
+  control_places::PutGroup(m, control_places::Group::kOptionsCaptions);
+  m.lblOptSoundFX.Transparent = m.lblOptMusic.Transparent = true;
   // The game-type radios stand in front of their captions: a caption click
   // empties the note, so the radio itself must take the press during a game
   // for "Game in Progress" to show.
   for (int i = 0; i < 3; ++i) m.imgGameType[i].ZOrder();
 
-  Put(s, m.lblOptionsTileSet, os::lblOptionsTileSet, true);
+  control_places::PutGroup(m, control_places::Group::kOptionsStrips);
   PutFrame(m.lblOptionsTileSet, m.shpOptionsTileSet);
-  Put(s, m.imgTileSetSample, os::imgTileSetSample, true);
   PutFrame(m.imgTileSetSample, m.shpOptionsBackground);
-  Put(s, m.picBackSample, os::picBackSample, false);
-  Put(m.picBackSample, m.imgSingleTile, os::imgSingleTile, true);
-  Put(s, m.picWisdomSample, os::picWisdomSample, false);
-  Put(s, m.picSample1, os::picSample1, false);
-  Put(s, m.picSample2, os::picSample2, false);
-  Put(s, m.picSample3, os::picSample3, false);
-  m.lblOptionsTileSet.MousePointer = m.imgTileSetSample.MousePointer = ui::Pointer::kHand;
 
-  Put(s, m.lblOptionsNote, os::lblOptionsNote, true);
+  control_places::PutGroup(m, control_places::Group::kOptionsNote);
   m.lblOptionsNote.Transparent = true;
   m.lblOptionsNote.Alignment = ui::Align::kCenter;
   m.lblOptionsNote.WordWrap = false;
   m.lblOptionsNote.LabelFont = {ui::Face::kDisplay, 14.25, true};
   m.lblOptionsNote.ForeColor = ui::Rgb(255, 236, 170);
 
-  for (ui::Image* b : {&m.imgButOptionsCancel, &m.imgButOptionsAccept}) {
-    Put(s, *b, b == &m.imgButOptionsCancel ? os::imgButOptionsCancel : os::imgButOptionsAccept,
-        true);
-    b->MousePointer = ui::Pointer::kHand;
-  }
+  control_places::PutGroup(m, control_places::Group::kOptionsButtons);
 }
