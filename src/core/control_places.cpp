@@ -411,13 +411,17 @@ ui::Container& HostOf(FrmMain& m, const Host& in) {
 }
 
 void Put(ui::Container& parent, ui::Control& c, const places::Place& at, unsigned start) {
-  parent.Add(c);
-  c.Move(at.left, at.top, at.width, at.height);
-  c.SetVisible((start & kHidden) == 0);
+  PlaceControl(parent, c, at, (start & kHidden) == 0);
   if ((start & kHand) != 0) c.MousePointer = ui::Pointer::kHand;
 }
 
 }  // namespace
+
+void PlaceControl(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible) {
+  parent.Add(c);
+  c.Move(at.left, at.top, at.width, at.height);
+  c.SetVisible(visible);
+}
 
 std::span<const Row> Rows() {
   return kRows;

@@ -77,6 +77,11 @@ struct Row {
 
 std::span<const Row> Rows();
 
+// Adds a control to its container at a place, shown or hidden: how every
+// control of the main window joins its form.
+void PlaceControl(ui::Container& parent, ui::Control& c, const places::Place& at,
+                  bool visible = true);
+
 ui::Control& ControlOf(FrmMain& m, const Member& control);
 
 // Adds the group's controls (and greyed copies) to their containers at their

@@ -8,6 +8,8 @@
 
 namespace {
 
+using control_places::PlaceControl;
+
 namespace mw = places::main_window;
 namespace fp = places::finesse_panel;
 namespace ap = places::agility_panel;
@@ -17,14 +19,8 @@ namespace bd = places::backdrop;
 using control_places::Group;
 using control_places::PutGroup;
 
-void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible) {
-  parent.Add(c);
-  c.Move(at.left, at.top, at.width, at.height);
-  c.SetVisible(visible);
-}
-
 void PutButton(ui::Container& parent, ui::Image& button, const places::Place& at) {
-  Put(parent, button, at, true);
+  PlaceControl(parent, button, at, true);
   button.MousePointer = ui::Pointer::kHand;
 }
 
@@ -46,7 +42,7 @@ void PutTableRows(ui::Panel& screen, std::initializer_list<TableColumn> columns,
   for (const TableColumn& c : columns) {
     for (int i = 0; i < rows; ++i) {
       auto& label = AddElement(*c.labels, c.name);
-      Put(screen, label, {c.left, top, c.width, height}, false);
+      PlaceControl(screen, label, {c.left, top, c.width, height}, false);
       label.LabelFont = {ui::Face::kDisplay, points, false};
       label.Alignment = c.align;
       label.WordWrap = false;
@@ -82,10 +78,10 @@ void PutLayoutChooser(FrmMain& m) {
   namespace lc = places::layout_chooser;
   for (int i = 0; i < 12; ++i) {
     auto& area = AddElement(m.lblThumbs, "lblThumbs");
-    Put(m.picThumbs, area, lc::lblThumbs(i), true);
+    PlaceControl(m.picThumbs, area, lc::lblThumbs(i), true);
     area.MousePointer = ui::Pointer::kHand;
   }
-  Put(m.picThumbs, m.shpLayoutCursor, lc::shpLayoutCursor, false);
+  PlaceControl(m.picThumbs, m.shpLayoutCursor, lc::shpLayoutCursor, false);
   m.shpLayoutCursor.BorderColor = ui::Rgb(255, 255, 0);
   m.shpLayoutCursor.BorderWidth = lc::kCursorBorder;
   PutGroup(m, Group::kLayoutModes);
@@ -93,12 +89,12 @@ void PutLayoutChooser(FrmMain& m) {
     PutButton(m.picLayouts, AddElement(m.imgButGroups, "imgButGroups"), lc::imgButGroups(g));
   }
   for (int k = 0; k < 6; ++k) {
-    Put(m.picLayouts, AddElement(m.imgOptRandomLayout, "imgOptRandomLayout"),
-        lc::imgOptRandomLayout[size_t(k)], true);
+    PlaceControl(m.picLayouts, AddElement(m.imgOptRandomLayout, "imgOptRandomLayout"),
+                 lc::imgOptRandomLayout[size_t(k)], true);
   }
   for (int k = 0; k < 6; ++k) {
     auto& area = AddElement(m.lblOptRandom, "lblOptRandom");
-    Put(m.picLayouts, area, lc::lblOptRandom(k), true);
+    PlaceControl(m.picLayouts, area, lc::lblOptRandom(k), true);
     area.MousePointer = ui::Pointer::kHand;
   }
   PutGroup(m, Group::kRandomOk);
@@ -114,36 +110,36 @@ FrmMain::FrmMain(ui::Application& app)
   BackColor = ui::Rgb(0, 0, 0);
 
   // The board, with the hidden tile template.
-  Put(*this, picBoard, mw::picBoard, true);
+  PlaceControl(*this, picBoard, mw::picBoard, true);
   auto& tmpl = AddElement(imgTile, "imgTile");
-  Put(picBoard, tmpl, {0, 0, 62, 62}, false);
+  PlaceControl(picBoard, tmpl, {0, 0, 62, 62}, false);
   tmpl.Border = true;
 
   // Game panels: index = game type; element 0 only keeps the numbering.
   for (int i = 0; i <= 3; ++i) {
     auto& p = AddElement(picGamePanel, "picGamePanel");
-    Put(*this, p, mw::picGamePanel, false);
+    PlaceControl(*this, p, mw::picGamePanel, false);
   }
   auto& finesse = picGamePanel[1];
   PutGroup(*this, Group::kFinesseButtons);
   for (const auto& at : fp::imgFinesseGreen) {
-    Put(finesse, AddElement(imgFinesseGreen, "imgFinesseGreen"), at, true);
+    PlaceControl(finesse, AddElement(imgFinesseGreen, "imgFinesseGreen"), at, true);
   }
   PutGroup(*this, Group::kPeekWindow);
 
   auto& agility = picGamePanel[2];
   PutGroup(*this, Group::kAgilityButtons);
   for (const auto& at : ap::imgAgilityGreen) {
-    Put(agility, AddElement(imgAgilityGreen, "imgAgilityGreen"), at, true);
+    PlaceControl(agility, AddElement(imgAgilityGreen, "imgAgilityGreen"), at, true);
   }
   PutGroup(*this, Group::kPauseGauge);
   picPause.BackColor = ui::Rgb(0, 0, 0);
-  for (const auto& at : ap::imgLED) Put(agility, AddElement(imgLED, "imgLED"), at, true);
+  for (const auto& at : ap::imgLED) PlaceControl(agility, AddElement(imgLED, "imgLED"), at, true);
 
   auto& wisdom = picGamePanel[3];
   PutGroup(*this, Group::kWisdomButtons);
   for (const auto& at : wp::imgWisdomGreen) {
-    Put(wisdom, AddElement(imgWisdomGreen, "imgWisdomGreen"), at, true);
+    PlaceControl(wisdom, AddElement(imgWisdomGreen, "imgWisdomGreen"), at, true);
   }
   PutGroup(*this, Group::kWordLine);
   lblWord.LabelFont = {ui::Face::kDisplay, 14.25, false};
@@ -156,8 +152,8 @@ FrmMain::FrmMain(ui::Application& app)
   picNote.BackColor = ui::Rgb(0, 0, 0);
   auto& bonus = AddElement(lblBonus, "lblBonus");
   auto& bonus_shadow = AddElement(lblBonus, "lblBonus");
-  Put(picNote, bonus_shadow, np::lblBonus1, false);
-  Put(picNote, bonus, np::lblBonus0, false);
+  PlaceControl(picNote, bonus_shadow, np::lblBonus1, false);
+  PlaceControl(picNote, bonus, np::lblBonus0, false);
   bonus.ForeColor = ui::Rgb(192, 192, 192);
   bonus_shadow.ForeColor = ui::Rgb(0, 0, 0);
   for (ui::Label* l : {&bonus, &bonus_shadow}) {
@@ -170,14 +166,14 @@ FrmMain::FrmMain(ui::Application& app)
   PutGroup(*this, Group::kBottomBar);
   auto& score = AddElement(lblScore, "lblScore");
   auto& score_shadow = AddElement(lblScore, "lblScore");
-  Put(*this, score_shadow, mw::lblScore1, true);
-  Put(*this, score, mw::lblScore0, true);
+  PlaceControl(*this, score_shadow, mw::lblScore1, true);
+  PlaceControl(*this, score, mw::lblScore0, true);
   score.LabelFont = {ui::Face::kDisplay, 12, false};
   score_shadow.LabelFont = {ui::Face::kDisplay, 11.25, false};
   auto& layout = AddElement(lblLayoutMain, "lblLayoutMain");
   auto& layout_shadow = AddElement(lblLayoutMain, "lblLayoutMain");
-  Put(*this, layout_shadow, mw::lblLayoutMain1, true);
-  Put(*this, layout, mw::lblLayoutMain0, true);
+  PlaceControl(*this, layout_shadow, mw::lblLayoutMain1, true);
+  PlaceControl(*this, layout, mw::lblLayoutMain0, true);
   for (ui::Label* l : {&score, &score_shadow, &layout, &layout_shadow}) {
     l->Alignment = ui::Align::kCenter;
     l->WordWrap = false;
@@ -190,20 +186,20 @@ FrmMain::FrmMain(ui::Application& app)
 
   // Screens and the dialog backdrop stand above everything; all start hidden.
   for (ui::Panel* p : {&picHelp, &picHistory, &picScores, &picProfile, &picOptions, &picLayouts}) {
-    Put(*this, *p, mw::fullScreen, false);
+    PlaceControl(*this, *p, mw::fullScreen, false);
   }
-  Put(picLayouts, picThumbs, places::layout_chooser::picThumbs, true);
-  Put(*this, picBlack, mw::picBlack, false);
+  PlaceControl(picLayouts, picThumbs, places::layout_chooser::picThumbs, true);
+  PlaceControl(*this, picBlack, mw::picBlack, false);
 
-  Put(picBlack, picMenu, bd::picMenu, false);
+  PlaceControl(picBlack, picMenu, bd::picMenu, false);
   PutGroup(*this, Group::kMenu);
 
-  Put(picBlack, picExit, bd::picExit, false);
-  Put(picBlack, picEnd, bd::picEnd, false);
-  Put(picBlack, picCongrats, bd::picCongrats, false);
-  Put(picBlack, picNoMovesMix, bd::picNoMovesMix, false);
-  Put(picBlack, picNoMoves, bd::picNoMoves, false);
-  Put(picBlack, picNewHigh, bd::picNewHigh, false);
+  PlaceControl(picBlack, picExit, bd::picExit, false);
+  PlaceControl(picBlack, picEnd, bd::picEnd, false);
+  PlaceControl(picBlack, picCongrats, bd::picCongrats, false);
+  PlaceControl(picBlack, picNoMovesMix, bd::picNoMovesMix, false);
+  PlaceControl(picBlack, picNoMoves, bd::picNoMoves, false);
+  PlaceControl(picBlack, picNewHigh, bd::picNewHigh, false);
   PutGroup(*this, Group::kDialogs);
   txtName.MaxLength = 12;
   txtName.BackColor = ui::Rgb(0, 0, 0);
@@ -225,6 +221,6 @@ FrmSplash::FrmSplash(ui::Application& app)
       tmrTitle(app, "tmrTitle", 4000, false) {
   SetVisible(false);
   BackColor = ui::Rgb(0, 0, 0);
-  Put(*this, imgLogo, places::splash::imgLogo, true);
-  Put(*this, imgTitle, places::splash::imgTitle, false);
+  PlaceControl(*this, imgLogo, places::splash::imgLogo, true);
+  PlaceControl(*this, imgTitle, places::splash::imgTitle, false);
 }

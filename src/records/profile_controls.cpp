@@ -10,16 +10,12 @@
 
 namespace {
 
+using control_places::PlaceControl;
+
 namespace ps = places::profile_screen;
 
 constexpr ui::Argb kSilver = ui::Rgb(192, 192, 192), kBlack = ui::Rgb(0, 0, 0);
 constexpr ui::Argb kYellow = ui::Rgb(255, 255, 0);
-
-void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible = true) {
-  parent.Add(c);
-  c.Move(at.left, at.top, at.width, at.height);
-  c.SetVisible(visible);
-}
 
 places::Place Shifted(const places::Place& at) {
   return {at.left + 1, at.top + 1, at.width, at.height};
@@ -31,13 +27,13 @@ T& Next(ui::ControlArray<T>& array, const std::string& name) {
 }
 
 void PutButton(ui::Container& parent, ui::Image& button, const places::Place& at) {
-  Put(parent, button, at);
+  PlaceControl(parent, button, at);
   button.MousePointer = ui::Pointer::kHand;
 }
 
 // A transparent click area without text: the words are in the screen picture.
 void PutCaption(ui::Container& parent, ui::Label& label, const places::Place& at) {
-  Put(parent, label, at);
+  PlaceControl(parent, label, at);
   label.Transparent = true;
   label.MousePointer = ui::Pointer::kHand;
 }
@@ -46,8 +42,8 @@ void PutCaption(ui::Container& parent, ui::Label& label, const places::Place& at
 // is added first so that it lies beneath.
 void PutFigure(ui::Container& parent, ui::Label& label, ui::Label& shadow, const places::Place& at,
                ui::Font font, bool visible) {
-  Put(parent, shadow, Shifted(at), visible);
-  Put(parent, label, at, visible);
+  PlaceControl(parent, shadow, Shifted(at), visible);
+  PlaceControl(parent, label, at, visible);
   for (ui::Label* l : {&shadow, &label}) {
     l->LabelFont = font;
     l->Alignment = ui::Align::kCenter;
@@ -62,7 +58,7 @@ void PutLists(FrmMain& m) {
   Next(m.cboPlayerList, "cboPlayerList");
   for (int k = 1; k <= 12; ++k) {
     auto& list = Next(m.cboPlayerList, "cboPlayerList");
-    Put(m.picProfile, list, ps::cboPlayerList(k));
+    PlaceControl(m.picProfile, list, ps::cboPlayerList(k));
     list.BoxFont = {ui::Face::kBoldSans, 8.25, true};
     list.ForeColor = kYellow;
     list.BackColor = kBlack;
@@ -92,7 +88,8 @@ void PutFigures(FrmMain& m) {
   Next(m.imgOptLowScore, "");
   for (int k = 1; k <= 4; ++k) {
     PutCaption(m.picProfile, Next(m.lblOptLowScore, "lblOptLowScore"), ps::lblOptLowScore(k));
-    Put(m.picProfile, Next(m.imgOptLowScore, "imgOptLowScore"), ps::imgOptLowScore(k), false);
+    PlaceControl(m.picProfile, Next(m.imgOptLowScore, "imgOptLowScore"), ps::imgOptLowScore(k),
+                 false);
   }
   control_places::PutGroup(m, control_places::Group::kProfileNote);
   m.lblProNote.LabelFont = display;
@@ -128,12 +125,12 @@ void PutGraph(FrmMain& m) {
 // controls they frame. Added first, they lie beneath the lists and readouts.
 void PutDecoration(FrmMain& m) {
   for (int k = 0; k < ps::kBevelStrips; ++k) {
-    Put(m.picProfile, Next(m.picBevel, "picBevel"), ps::picBevel(k));
+    PlaceControl(m.picProfile, Next(m.picBevel, "picBevel"), ps::picBevel(k));
   }
   Next(m.imgPlayerMark, "");
   for (int r = 1; r <= 10; ++r) {
-    Put(m.picProfile, Next(m.imgPlayerMark, "imgPlayerMark"),
-        ps::imgPlayerMark(ps::cboPlayerList(r).top));
+    PlaceControl(m.picProfile, Next(m.imgPlayerMark, "imgPlayerMark"),
+                 ps::imgPlayerMark(ps::cboPlayerList(r).top));
   }
 }
 

@@ -10,17 +10,13 @@
 
 namespace {
 
+using control_places::PlaceControl;
+
 namespace ss = places::scores_screen;
 namespace hs = places::history_screen;
 
-void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible = true) {
-  parent.Add(c);
-  c.Move(at.left, at.top, at.width, at.height);
-  c.SetVisible(visible);
-}
-
 void PutButton(ui::Container& parent, ui::Image& button, const places::Place& at) {
-  Put(parent, button, at);
+  PlaceControl(parent, button, at);
   button.MousePointer = ui::Pointer::kHand;
 }
 
@@ -31,7 +27,7 @@ T& Next(ui::ControlArray<T>& array, const std::string& name) {
 
 // A transparent caption without text: the words are in the screen picture.
 void PutCaption(ui::Container& parent, ui::Label& label, const places::Place& at) {
-  Put(parent, label, at);
+  PlaceControl(parent, label, at);
   label.Transparent = true;
   label.MousePointer = ui::Pointer::kHand;
 }

@@ -16,13 +16,9 @@
 
 namespace {
 
-namespace hp = places::help_screen;
+using control_places::PlaceControl;
 
-void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible) {
-  parent.Add(c);
-  c.Move(at.left, at.top, at.width, at.height);
-  c.SetVisible(visible);
-}
+namespace hp = places::help_screen;
 
 // The frame stands 2 pixels outside the tab, whether or not the tab is pressed in.
 void FrameTab(FrmMain& m, int tab) {
@@ -40,10 +36,10 @@ void PutHelpScreenControls(FrmMain& m) {
   for (int k = 0; k <= kUninstallTab; ++k) {
     auto& tab = m.imgHelpBut.Add(std::make_unique<ui::Image>("imgHelpBut"));
     if (k == 0) continue;  // keeps the numbering by tab
-    Put(m.picHelp, tab, hp::imgHelpBut(k), true);
+    PlaceControl(m.picHelp, tab, hp::imgHelpBut(k), true);
     tab.MousePointer = ui::Pointer::kHand;
   }
-  Put(m.picHelp, m.shpHelp, hp::shpHelp, true);
+  PlaceControl(m.picHelp, m.shpHelp, hp::shpHelp, true);
   m.shpHelp.BorderColor = ui::Rgb(255, 255, 0);
   m.shpHelp.BorderWidth = hp::kFrameBorder;
   FrameTab(m, 1);

@@ -9,31 +9,28 @@
 
 namespace {
 
-namespace os = places::options_screen;
+using control_places::PlaceControl;
 
-void Put(ui::Container& parent, ui::Control& c, const places::Place& at, bool visible) {
-  parent.Add(c);
-  c.Move(at.left, at.top, at.width, at.height);
-  c.SetVisible(visible);
-}
+namespace os = places::options_screen;
 
 template <class T>
 T& Add(ui::ControlArray<T>& array, const char* name, ui::Container& parent,
        const places::Place& at) {
   T& c = array.Add(std::make_unique<T>(name));
-  Put(parent, c, at, true);
+  PlaceControl(parent, c, at, true);
   return c;
 }
 
 // A transparent caption area that forwards its click to the radio or box under it.
 void PutClickArea(ui::Container& parent, ui::Label& area, const places::Place& at) {
-  Put(parent, area, at, true);
+  PlaceControl(parent, area, at, true);
   area.Transparent = true;
   area.MousePointer = ui::Pointer::kHand;
 }
 
 void PutFrame(ui::Container& strip, ui::Shape& frame) {
-  Put(strip, frame, {os::kFrameInset, os::kFrameInset, os::kFrameSize, os::kFrameSize}, true);
+  PlaceControl(strip, frame, {os::kFrameInset, os::kFrameInset, os::kFrameSize, os::kFrameSize},
+               true);
   frame.BorderColor = ui::Rgb(255, 255, 0);
   frame.BorderWidth = os::kFrameBorder;
 }
