@@ -106,7 +106,8 @@ BENCHMARK(BM_SuggestWords)->Unit(benchmark::kMicrosecond);
 // (argument 1), or handed to a writer that keeps nothing (argument 0), to tell
 // the rebuild from the write.
 void BM_AddWord(benchmark::State& state) {
-  auto bytes = platform::ReadWholeFile(std::filesystem::path(GAME_DIR) / "tovrek10-ndx");
+  auto bytes =
+      platform::ReadWholeFile(std::filesystem::path(GAME_DIR) / "tovrek10-ndx", kIndexMaxFileBytes);
   if (!bytes) {
     state.SkipWithError("no shipped word index");
     return;

@@ -29,9 +29,12 @@ bool LoadLayoutDataFromFile(LayoutCatalogue& cat, const std::filesystem::path& f
                             std::string* why) {
   FillLayoutOffsets(cat);
   ClearLayoutData(cat);
-  const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadWholeFile(file);
+  // A longer file is damaged: it is refused before a byte of it is read.
+  std::string error;
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      platform::ReadWholeFile(file, kLayoutDataFileBytes, &error);
   if (!bytes) {
-    ReportLoadFailure(file, "layout data file missing or unreadable", why);
+    ReportLoadFailure(file, "layout data file missing or unreadable (" + error + ")", why);
     return false;
   }
   if (bytes->size() != kLayoutDataFileBytes) {

@@ -9,6 +9,10 @@
 inline constexpr int kIndexRecordSize = 128;
 // The record count is a 16-bit number.
 inline constexpr int kIndexMaxRecords = 32767;
+// The largest file that still counts as kIndexMaxRecords records (a part
+// record of half a record or more counts as one more).
+inline constexpr std::uintmax_t kIndexMaxFileBytes =
+    std::uintmax_t(kIndexMaxRecords) * kIndexRecordSize + kIndexRecordSize / 2 - 1;
 // A character at or above this code stands for (code - 91) leading characters
 // of the word before it in the same record.
 inline constexpr int kFrontCodeBase = 91;

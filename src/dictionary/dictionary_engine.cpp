@@ -51,8 +51,13 @@ bool DicOpenStep(DicState& dic, const fs::path& program_folder, const std::strin
   auto file = ResolveIndexName(program_folder, name);
   if (!file) return false;
   dic.DicIndexPath = file->string();
-  auto bytes = platform::ReadWholeFile(*file);
-  if (!bytes) return Reject(dic, *file, "cannot be read");
+  std::string error;
+  auto bytes = platform::ReadWholeFile(*file, kIndexMaxFileBytes, &error);
+  if (!bytes) {
+    return Reject(
+        dic, *file,
+        "cannot be read (" + error + "; at most " + std::to_string(kIndexMaxRecords) + " records)");
+  }
   long long count = IndexRecordCount(bytes->size());
   if (count < 1) return false;
   if (count > kIndexMaxRecords) {

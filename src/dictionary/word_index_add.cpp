@@ -21,9 +21,11 @@ int Refuse(const std::string& word, const std::string& why) {
 // Why `word` cannot stand in a record, or empty when it can.
 std::string WordFault(const std::string& word) {
   if (word.empty()) return "there is no word";
-  if (std::any_of(word.begin(), word.end(),
-                  [](char c) { return static_cast<unsigned char>(c) <= ','; })) {
-    return "it holds a comma, a space or another character below the comma";
+  if (std::any_of(word.begin(), word.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ',' || byte == 0x7F;  // DEL is a control byte too
+      })) {
+    return "it holds a comma, a space, a control character or another character below the comma";
   }
   if (static_cast<unsigned char>(word[0]) >= kFrontCodeBase) {
     return "its first character would read as a front code";

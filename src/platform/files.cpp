@@ -84,15 +84,26 @@ fs::path GamePathForWriting(const fs::path& folder, std::string_view game_name) 
   return cur;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file) {
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file,
+                                                       std::uintmax_t max_bytes,
+                                                       std::string* error) {
+  const auto fail = [&](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
   // Only a regular file is read: a folder would fail in the middle of the read,
   // and a pipe or a device would block or never end.
   int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return fail(std::strerror(errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return std::nullopt;
+    return fail("not a regular file");
+  }
+  if (std::uintmax_t(st.st_size) > max_bytes) {
+    ::close(fd);
+    return fail(std::to_string(st.st_size) + " bytes, more than the " + std::to_string(max_bytes) +
+                " such a file can hold");
   }
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<size_t>(st.st_size));
@@ -101,10 +112,16 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& file) {
     ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      const int err = errno;
       ::close(fd);
-      return std::nullopt;
+      return fail(std::strerror(err));
     }
     if (n == 0) break;
+    // A file that grows while it is read is held to the same bound.
+    if (bytes.size() + size_t(n) > max_bytes) {
+      ::close(fd);
+      return fail("grew past the " + std::to_string(max_bytes) + " bytes such a file can hold");
+    }
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
   ::close(fd);

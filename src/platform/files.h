@@ -23,8 +23,13 @@ std::optional<std::filesystem::path> ResolveGamePath(const std::filesystem::path
 std::filesystem::path GamePathForWriting(const std::filesystem::path& folder,
                                          std::string_view game_name);
 
-// Reads a whole file; nullopt when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file);
+// Reads a whole regular file of at most `max_bytes`. The size is measured on
+// the open file before a byte is read, so that a huge or sparse file costs
+// nothing. Nullopt when the file cannot be opened or read, is not a regular
+// file, or is larger than `max_bytes`; `error` (when given) says which.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file,
+                                                       std::uintmax_t max_bytes,
+                                                       std::string* error = nullptr);
 
 // The real atomic write (temporary file, flush, rename, folder synced). The
 // temporary file is always made afresh: one left at its name (a stale file, a

@@ -26,7 +26,7 @@ ScoreList* CurrentScoreList(Game& g) {
 }  // namespace
 
 void LoadScoresFile(Game& g) {
-  const Bytes bytes = LoadPlayerFile(g.platform, kScoresFileName);
+  const Bytes bytes = LoadPlayerFile(g.platform, kScoresFileName, kScoresFileBytes);
   ReportPlayerFileSize(kScoresFileName, bytes.size(), kScoresFileBytes);
   int repairs = 0;
   g.records.HighScores = DecodeScoresFile(bytes, &repairs);

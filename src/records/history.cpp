@@ -13,7 +13,7 @@ constexpr std::string_view kHistoryFileName = "tovrek10-his";
 }  // namespace
 
 void LoadHistoryFile(Game& g) {
-  const Bytes bytes = LoadPlayerFile(g.platform, kHistoryFileName);
+  const Bytes bytes = LoadPlayerFile(g.platform, kHistoryFileName, kHistoryFileBytes);
   ReportPlayerFileSize(kHistoryFileName, bytes.size(), kHistoryFileBytes);
   int damaged = 0;
   g.records.History = DecodeHistoryFile(bytes, &damaged);

@@ -6,12 +6,15 @@
 
 #include "platform/files.h"
 
-Bytes LoadPlayerFile(platform::Platform& platform, std::string_view name) {
+Bytes LoadPlayerFile(platform::Platform& platform, std::string_view name,
+                     std::size_t format_bytes) {
   const auto folder = platform.ProgramFolder();
   if (auto path = platform::ResolveGamePath(folder, name)) {
-    if (auto bytes = platform::ReadWholeFile(*path)) return std::move(*bytes);
-    std::cerr << "Cannot read " << path->string()
-              << ": starting with empty tables and leaving the file as it is\n";
+    std::string error;
+    if (auto bytes = platform::ReadWholeFile(*path, format_bytes + kPlayerFileTailBytes, &error))
+      return std::move(*bytes);
+    std::cerr << "Cannot read " << path->string() << " (" << error
+              << "): starting with empty tables and leaving the file as it is\n";
     return {};
   }
   // A first start: the file begins empty. In a read-only folder the write
@@ -37,7 +40,8 @@ bool SavePlayerFile(platform::Platform& platform, std::string_view name, Bytes b
   const auto path = platform::GamePathForWriting(platform.ProgramFolder(), name);
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
-    const auto old = platform::ReadWholeFile(path);
+    // Only the tail is wanted, but an oversized file is damaged as a whole.
+    const auto old = platform::ReadWholeFile(path, bytes.size() + kPlayerFileTailBytes);
     if (!old) {
       // What it holds was never read: replacing it could lose the player's records.
       std::cerr << "Cannot read " << path.string()

@@ -14,7 +14,7 @@ constexpr std::size_t kSoundFXEnd = 6;
 }  // namespace
 
 void LoadOptionsFile(Game& g) {
-  const Bytes bytes = LoadPlayerFile(g.platform, kOptionsFileName);
+  const Bytes bytes = LoadPlayerFile(g.platform, kOptionsFileName, kOptionsFileBytes);
   ReportPlayerFileSize(kOptionsFileName, bytes.size(), kOptionsFileBytes);
   OptionsFile file = DecodeOptionsFile(bytes);
   // A fresh install (no options file, or the empty one its first start left)

@@ -50,7 +50,7 @@ TEST(LoadLayoutDataFromFile, RefusesABadFileAndKeepsTheTablesEmpty) {
       {"short", [] { return std::string(kLayoutDataFileBytes - 2, '\0'); },
        "124414 bytes instead of 124416"},
       {"long", [] { return std::string(kLayoutDataFileBytes + 1, '\0'); },
-       "124417 bytes instead of 124416"},
+       "124417 bytes, more than the 124416"},
       {"all zeros", [] { return std::string(kLayoutDataFileBytes, '\0'); },
        "layout 1 Apex: tile (0,0,0): anchor outside"},
       {"only layout 1 good", [&] { return FileWithLayout1(slab); },

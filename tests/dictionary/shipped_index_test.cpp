@@ -18,7 +18,8 @@ constexpr const char* kWordList = "/usr/share/dict/american-english";
 class ShippedIndexTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto bytes = platform::ReadWholeFile(std::filesystem::path(GAME_DIR) / "tovrek10-ndx");
+    auto bytes = platform::ReadWholeFile(std::filesystem::path(GAME_DIR) / "tovrek10-ndx",
+                                         kIndexMaxFileBytes);
     if (!bytes) GTEST_SKIP() << "no shipped word index in " << GAME_DIR;
     file = std::move(*bytes);
     std::string name = (std::filesystem::path(GAME_DIR) / "tovrek10-ndx").string();

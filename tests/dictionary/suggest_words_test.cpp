@@ -206,7 +206,7 @@ TEST_F(SuggestWordsTest, ReadIndexWordCountsRecordsFromZero) {
 }
 
 TEST_F(SuggestWordsTest, ShippedIndexProposesSpellings) {
-  auto bytes = platform::ReadWholeFile(fs::path(GAME_DIR) / "tovrek10-ndx");
+  auto bytes = platform::ReadWholeFile(fs::path(GAME_DIR) / "tovrek10-ndx", kIndexMaxFileBytes);
   if (!bytes) GTEST_SKIP() << "no shipped word index in " << GAME_DIR;
   UseIndex(*bytes);
   const std::pair<const char*, const char*> cases[] = {

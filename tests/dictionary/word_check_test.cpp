@@ -159,6 +159,24 @@ TEST_F(WordCheckTest, FileSizes) {
   }
 }
 
+TEST_F(WordCheckTest, OversizedIndexIsRefusedBeforeItIsRead) {
+  // Sparse files: the largest that still counts as 32,767 records opens (as a
+  // plain index of empty records); one byte more, or 4 GB, is refused unread.
+  const auto file = folder.path() / "tovrek10-ndx";
+  struct Case {
+    std::uintmax_t size;
+    int open;
+  } cases[] = {{kIndexMaxFileBytes, kDicYes},
+               {kIndexMaxFileBytes + 1, kDicNoIndex},
+               {std::uintmax_t(4) << 30, kDicNoIndex}};
+  for (const auto& c : cases) {
+    WriteBytes(folder, "tovrek10-ndx", {});
+    std::filesystem::resize_file(file, c.size);
+    EXPECT_EQ(Open("tovrek10-ndx"), c.open) << c.size;
+    EXPECT_EQ(dic.DicIndexBytes.size(), c.open == kDicYes ? c.size : 0u) << c.size;
+  }
+}
+
 TEST_F(WordCheckTest, DamagedHeaderIsRefused) {
   auto file = BuildIndex(SmallWordList());
   auto bad_letters = file;

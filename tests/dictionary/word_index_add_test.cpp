@@ -32,13 +32,14 @@ class WordIndexAddTest : public ::testing::Test {
   }
   // A copy of the shipped index; the shipped file itself is never written.
   bool UseShippedCopy() {
-    auto bytes = platform::ReadWholeFile(fs::path(GAME_DIR) / "tovrek10-ndx");
+    auto bytes = platform::ReadWholeFile(fs::path(GAME_DIR) / "tovrek10-ndx", kIndexMaxFileBytes);
     if (!bytes) return false;
     UseIndex(*bytes);
     return true;
   }
   std::vector<std::uint8_t> OnDisk() {
-    return platform::ReadWholeFile(folder.path() / "tovrek10-ndx").value_or(std::vector<uint8_t>{});
+    return platform::ReadWholeFile(folder.path() / "tovrek10-ndx", kIndexMaxFileBytes)
+        .value_or(std::vector<uint8_t>{});
   }
   // Checks the word, then adds it as a caller of the engine does.
   int CheckAndAdd(const std::string& word, int command) {
@@ -246,6 +247,8 @@ TEST_F(WordIndexAddTest, RefusalsChangeNothing) {
       {&small, "DOG,S"},
       {&small, "HOT DOG"},
       {&small, std::string("DO\x01G")},
+      {&small, std::string("A\x7F"
+                           "BC")},
       {&small, std::string(127, 'E')},
       {&small, "DCXYZ"},
       {&small, "dcxyz"},
@@ -286,14 +289,15 @@ TEST(WordIndexAddGame, FailedWriteKeepsFileAndEngine) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(command("DCAAA", kDicCmdAddFill), kDicNo);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("DCAAA"), std::string::npos);
-  EXPECT_EQ(platform::ReadWholeFile(f.dir.path() / "tovrek10-ndx"), file);
+  EXPECT_EQ(platform::ReadWholeFile(f.dir.path() / "tovrek10-ndx", kIndexMaxFileBytes), file);
   EXPECT_EQ(f.game->dic.DicIndexBytes, file);
   EXPECT_EQ(f.game->dic.DicRecordCount, static_cast<int>(file.size() / kIndexRecordSize));
   EXPECT_EQ(command("DCAAA", kDicCmdCheck), kDicNo);
   // The next write goes through.
   EXPECT_EQ(command("DCAAA", kDicCmdAddFill), kDicYes);
   EXPECT_EQ(command("DCAAA", kDicCmdCheck), kDicYes);
-  EXPECT_EQ(platform::ReadWholeFile(f.dir.path() / "tovrek10-ndx"), f.game->dic.DicIndexBytes);
+  EXPECT_EQ(platform::ReadWholeFile(f.dir.path() / "tovrek10-ndx", kIndexMaxFileBytes),
+            f.game->dic.DicIndexBytes);
   EXPECT_EQ(f.platform.writes, 2);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,13 +129,39 @@ TEST(WriteFileAtomic, SaysWhyItFailed) {
 TEST(ReadWholeFile, ReadsRegularFilesOnlyWithoutBlocking) {
   TempDir dir;
   const auto file = dir.Write("tovrek10-his", std::string("a\0b", 3));
-  ASSERT_TRUE(platform::ReadWholeFile(file));
-  EXPECT_EQ(platform::ReadWholeFile(file)->size(), 3u);
+  ASSERT_TRUE(platform::ReadWholeFile(file, 3));
+  EXPECT_EQ(platform::ReadWholeFile(file, 3)->size(), 3u);
   std::filesystem::create_directories(dir.path() / "folder");
   ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0644), 0);
   for (const char* name : {"folder", "pipe", "missing"}) {
-    EXPECT_FALSE(platform::ReadWholeFile(dir.path() / name)) << name;
+    EXPECT_FALSE(platform::ReadWholeFile(dir.path() / name, 100)) << name;
   }
+}
+
+TEST(ReadWholeFile, RefusesAFileOverItsBoundBeforeReadingIt) {
+  TempDir dir;
+  const auto file = dir.path() / "tovrek10-his";
+  struct rusage before {};
+  ::getrusage(RUSAGE_SELF, &before);
+  struct Case {
+    std::uintmax_t size, bound;
+    bool read;
+  } cases[] = {{100, 100, true}, {101, 100, false}, {std::uintmax_t(4) << 30, 100000, false}};
+  for (const auto& c : cases) {
+    std::filesystem::resize_file(dir.Write("tovrek10-his", ""), c.size);  // sparse
+    std::string error;
+    const auto bytes = platform::ReadWholeFile(file, c.bound, &error);
+    EXPECT_EQ(bytes.has_value(), c.read) << c.size;
+    if (bytes) {
+      EXPECT_EQ(bytes->size(), c.size);
+    } else {
+      EXPECT_NE(error.find(std::to_string(c.size) + " bytes"), std::string::npos) << error;
+    }
+  }
+  // The 4 GB file was refused on its size alone: memory never grew for it.
+  struct rusage after {};
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
 }
 
 TEST(ParseXftDpi, ReadsTheResourceOrFallsBackTo96) {

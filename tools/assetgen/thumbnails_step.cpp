@@ -99,7 +99,7 @@ bool MakeThumbnails(const assetgen::AssetContext& ctx) {
   InitLayoutNames(cat);
   FillLayoutOffsets(cat);
   const auto file = ctx.out_dir / "TOVREK10.DAT";
-  const auto bytes = platform::ReadWholeFile(file);
+  const auto bytes = platform::ReadWholeFile(file, kLayoutDataFileBytes);
   if (!bytes || !DecodeLayoutData(*bytes, cat)) {
     std::fprintf(stderr, "assetgen: thumbnails: cannot read %s; only the built-in layouts show\n",
                  file.c_str());
