@@ -4,9 +4,19 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/history_table.h"
 #include "core/score_table.h"
+
+// A player file that start-up could not use, and why: one that stands at its
+// name but cannot be read (`unread`), or a missing one that could not be created.
+struct PlayerFileTrouble {
+  std::string name;  // as the game spells it
+  std::string path;
+  std::string why;
+  bool unread = false;
+};
 
 struct RecordsState {
   HighScoreTable HighScores = EmptyHighScores();
@@ -28,4 +38,7 @@ struct RecordsState {
   std::string PrevPlayerName;
   int SuppressPlayerClick = 0;
   int ProfileTotal = 0;
+  // The player files start-up could not use. An unread one is never saved
+  // over in this run: the tables did not come from it.
+  std::vector<PlayerFileTrouble> FileTrouble;
 };

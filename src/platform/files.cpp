@@ -46,10 +46,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // The entry of `dir` whose name matches `part` whatever its case; the exact
-// name wins when both exist.
+// name wins when both exist. An entry counts whatever it is: a dangling link
+// or a link loop stands at its name as much as a file does.
 std::optional<fs::path> FindEntry(const fs::path& dir, const std::string& part) {
   std::error_code ec;
-  if (fs::exists(dir / part, ec)) return dir / part;
+  if (fs::exists(fs::symlink_status(dir / part, ec))) return dir / part;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (SameIgnoringCase(it->path().filename().string(), part)) return it->path();
   }
@@ -73,13 +74,12 @@ std::optional<fs::path> ResolveGamePath(const fs::path& folder, std::string_view
 }
 
 fs::path GamePathForWriting(const fs::path& folder, std::string_view game_name) {
-  if (auto found = ResolveGamePath(folder, game_name)) return *found;
   auto parts = SplitGameName(game_name);
   if (!parts) return folder / "invalid-name";
   fs::path cur = folder;
-  for (size_t i = 0; i < parts->size(); ++i) {
-    auto next = i + 1 < parts->size() ? FindEntry(cur, (*parts)[i]) : std::nullopt;
-    cur = next ? *next : cur / (*parts)[i];
+  for (const auto& p : *parts) {
+    auto next = FindEntry(cur, p);
+    cur = next ? *next : cur / p;
   }
   return cur;
 }

@@ -18,8 +18,9 @@ namespace platform {
 std::optional<std::filesystem::path> ResolveGamePath(const std::filesystem::path& folder,
                                                      std::string_view game_name);
 
-// The path a new file of that name should be written to: the existing file if
-// one matches whatever the case, otherwise the name as written, below `folder`.
+// The path a file of that name is written to: whatever stands at the name
+// whatever the case (a file, a folder, a link, dangling or not), otherwise
+// the name as written, below `folder`.
 std::filesystem::path GamePathForWriting(const std::filesystem::path& folder,
                                          std::string_view game_name);
 

@@ -26,7 +26,7 @@ ScoreList* CurrentScoreList(Game& g) {
 }  // namespace
 
 void LoadScoresFile(Game& g) {
-  const Bytes bytes = LoadPlayerFile(g.platform, kScoresFileName, kScoresFileBytes);
+  const Bytes bytes = LoadPlayerFile(g, kScoresFileName, kScoresFileBytes);
   ReportPlayerFileSize(kScoresFileName, bytes.size(), kScoresFileBytes);
   int repairs = 0;
   g.records.HighScores = DecodeScoresFile(bytes, &repairs);
@@ -37,7 +37,7 @@ void LoadScoresFile(Game& g) {
 }
 
 bool SaveScoresFile(Game& g) {
-  return SavePlayerFile(g.platform, kScoresFileName, EncodeScoresFile(g.records.HighScores));
+  return SavePlayerFile(g, kScoresFileName, EncodeScoresFile(g.records.HighScores));
 }
 
 void FindHighScoreRank(Game& g, int score) {

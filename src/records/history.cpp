@@ -13,7 +13,7 @@ constexpr std::string_view kHistoryFileName = "tovrek10-his";
 }  // namespace
 
 void LoadHistoryFile(Game& g) {
-  const Bytes bytes = LoadPlayerFile(g.platform, kHistoryFileName, kHistoryFileBytes);
+  const Bytes bytes = LoadPlayerFile(g, kHistoryFileName, kHistoryFileBytes);
   ReportPlayerFileSize(kHistoryFileName, bytes.size(), kHistoryFileBytes);
   int damaged = 0;
   g.records.History = DecodeHistoryFile(bytes, &damaged);
@@ -25,7 +25,7 @@ void LoadHistoryFile(Game& g) {
 }
 
 bool SaveHistoryFile(Game& g) {
-  return SavePlayerFile(g.platform, kHistoryFileName, EncodeHistoryFile(g.records.History));
+  return SavePlayerFile(g, kHistoryFileName, EncodeHistoryFile(g.records.History));
 }
 
 void AddHistoryEntry(Game& g, int kind, const std::string& name, const std::string& rank,

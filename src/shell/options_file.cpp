@@ -14,7 +14,7 @@ constexpr std::size_t kSoundFXEnd = 6;
 }  // namespace
 
 void LoadOptionsFile(Game& g) {
-  const Bytes bytes = LoadPlayerFile(g.platform, kOptionsFileName, kOptionsFileBytes);
+  const Bytes bytes = LoadPlayerFile(g, kOptionsFileName, kOptionsFileBytes);
   ReportPlayerFileSize(kOptionsFileName, bytes.size(), kOptionsFileBytes);
   OptionsFile file = DecodeOptionsFile(bytes);
   // A fresh install (no options file, or the empty one its first start left)
@@ -29,5 +29,5 @@ void LoadOptionsFile(Game& g) {
 
 bool SaveOptionsFile(Game& g) {
   const OptionsFile file{g.shell, g.shell};
-  return SavePlayerFile(g.platform, kOptionsFileName, EncodeOptionsFile(file));
+  return SavePlayerFile(g, kOptionsFileName, EncodeOptionsFile(file));
 }

@@ -17,6 +17,7 @@
 #include "play/tile_click.h"
 #include "records/high_scores.h"
 #include "records/history.h"
+#include "records/player_files.h"
 #include "shell/display_mode.h"
 #include "shell/music.h"
 #include "shell/options_file.h"
@@ -54,6 +55,9 @@ void frmSplash_tmrLogo_Timer(Game& g) {
     g.app.Quit(1);
     return;
   }
+  // Player files that could not be read or created: one box, over the splash,
+  // before the player starts a game whose records would not be kept.
+  TellPlayerFileTrouble(g);
   g.shell.InitDone = true;
   // The title's tick came while InitProgram ran: show the main window now.
   if (g.shell.TitleTickPending) frmSplash_tmrTitle_Timer(g);
