@@ -49,6 +49,7 @@ struct ShellState : GameSettings, RememberedChoices, StartupTables {
   int RunUninstallOnExit = 0;
   bool InitDone = false;          // InitProgram has returned
   bool TitleTickPending = false;  // the title timer ticked while InitProgram ran
+  bool Exiting = false;           // YES of the exit confirmation: its saves are the last
 
   // The shared press flag of the image buttons.
   int ButtonDown = 0;

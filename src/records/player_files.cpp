@@ -29,10 +29,12 @@ bool UnreadAtStartUp(const Game& g, std::string_view name) {
 }
 
 // The player must know that what this run changed is not on disk; standard
-// error alone is unseen on a desktop.
+// error alone is unseen on a desktop. At exit there is no game left to go on.
 void TellSaveFailed(Game& g, const fs::path& path, const std::string& why) {
-  g.platform.ShowMessage(kBoxTitle, "Could not save " + path.string() + ":\n" + why +
-                                        "\n\nThe game goes on, but this change is not kept.");
+  g.platform.ShowMessage(kBoxTitle,
+                         "Could not save " + path.string() + ":\n" + why + "\n\n" +
+                             (g.shell.Exiting ? "This change is not kept."
+                                              : "The game goes on, but this change is not kept."));
 }
 
 }  // namespace

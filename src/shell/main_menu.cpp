@@ -62,6 +62,8 @@ void frmMain_imgExitYES_MouseDown(Game& g, int Button, int, int, int) {
 
 void frmMain_imgExitYES_MouseUp(Game& g, int Button, int, int, int) {
   if (!ImageButtonUp(g, g.frmMain.imgExitYES, Button)) return;
+  // A save that fails from here on cannot tell the player that the game goes on.
+  g.shell.Exiting = true;
   if (g.play.GameInProgress == 1) AddHistoryEntry(g, 2, "-", "-", g.shell.CurLayout, g.play.Score);
   SaveOptionsFile(g);
   ExitProgram(g);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/options_file.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -105,6 +106,52 @@ TEST_F(MainMenuTest, YesClickedTwiceSavesAndRecordsOnce) {
   const auto& all = g.records.History[1][1];
   EXPECT_EQ(all.Score[1], 35);
   EXPECT_EQ(all.Score[2], 0);
+}
+
+TEST_F(MainMenuTest, ASaveThatFailsOnTheWayOutSaysOnlyThatTheChangeIsNotKept) {
+  struct Case {
+    const char* what;
+    int in_progress, score;
+    std::vector<const char*> boxes;  // the files whose save fails, in the order they are told
+  } cases[] = {
+      {"no game: the options", 0, 0, {"tovrek10-cnf"}},
+      {"a game given up: its history entry, then the options",
+       1,
+       35,
+       {"tovrek10-his", "tovrek10-cnf"}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Game& g = *f->game;
+    g.shell.GameType = 1;
+    g.play.GameInProgress = c.in_progress;
+    g.play.Score = c.score;
+    // A save during play still says that the game goes on.
+    f->platform.fail_writes = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveOptionsFile(g));
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(f->platform.messages.size(), 1u);
+    EXPECT_NE(f->platform.messages[0].text.find("The game goes on, but this change is not kept."),
+              std::string::npos)
+        << f->platform.messages[0].text;
+
+    f->ClickOn(g.frmMain.imgButMenu);
+    f->ClickOn(g.frmMain.imgExit);
+    f->platform.fail_writes = 100;
+    testing::internal::CaptureStderr();
+    f->ClickOn(g.frmMain.imgExitYES);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(f->app.Quitting()) << c.what;
+    ASSERT_EQ(f->platform.messages.size(), 1 + c.boxes.size()) << c.what;
+    for (size_t i = 0; i < c.boxes.size(); ++i) {
+      const std::string& text = f->platform.messages[1 + i].text;
+      EXPECT_NE(text.find("Could not save " + (f->dir.path() / c.boxes[i]).string()),
+                std::string::npos)
+          << text;
+      EXPECT_EQ(text.substr(text.rfind("\n\n")), "\n\nThis change is not kept.") << text;
+    }
+  }
 }
 
 TEST_F(MainMenuTest, ARightPressOnMenuDoesNothing) {
