@@ -1,12 +1,14 @@
 #include "board/picture_files.h"
 
+#include <algorithm>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/form_art.h"
 #include "core/game.h"
 #include "core/game_numbers.h"
+#include "core/picture_read.h"
 #include "core/two_digits.h"
 #include "platform/files.h"
 
@@ -33,17 +35,142 @@ constexpr StripShape kStrips[] = {
     {&FrmClips::clpButGroupOn, "clpButGroupOn", 1, 10, true},
 };
 
+// A box names this many files; the rest are counted.
+constexpr std::size_t kNamedFiles = 5;
+
+bool IsTileSetFile(int file) {
+  return file >= picture_file::kFirstTileSet && file < picture_file::kFirstTileSet + kTileSets;
+}
+
+std::string StripName(int file) {
+  return file == picture_file::kLetterTiles
+             ? "the letter tiles"
+             : "tile set " + std::to_string(file - picture_file::kFirstTileSet + 1);
+}
+
+std::string Capitalised(std::string s) {
+  if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = char(s[0] - 'a' + 'A');
+  return s;
+}
+
+void AddOnce(std::vector<std::string>& lines, const std::string& line) {
+  if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) {
+    lines.push_back(line);
+  }
+}
+
+std::string PictureNoteText(const std::vector<std::string>& files,
+                            const std::vector<std::string>& outcomes) {
+  std::string text = files.size() == 1 ? "This picture file cannot be loaded:\n\n"
+                                       : "These picture files cannot be loaded:\n\n";
+  for (std::size_t i = 0; i < files.size() && i < kNamedFiles; ++i) text += files[i] + "\n";
+  if (files.size() > kNamedFiles) {
+    text += "and " + std::to_string(files.size() - kNamedFiles) + " more\n";
+  }
+  if (!outcomes.empty()) text += "\n";
+  for (const std::string& line : outcomes) text += line + "\n";
+  return text;
+}
+
+// Tells the player of the files not told of yet, with what the game does
+// instead: at once in a box, or into start-up's one box while it gathers.
+void TellPictureFailures(Game& g, const std::vector<PictureFailure>& failures,
+                         const std::string& outcome) {
+  BoardState& b = g.board;
+  std::vector<std::string> files;
+  for (const PictureFailure& f : failures) {
+    const bool numbered = f.number >= 0 && std::size_t(f.number) < b.ToldPictureFiles.size();
+    if (numbered && b.ToldPictureFiles[std::size_t(f.number)]) continue;
+    if (numbered) b.ToldPictureFiles.set(std::size_t(f.number));
+    files.push_back(f.file + ": " + f.why);
+  }
+  if (files.empty()) return;
+  if (b.GatheringPictureNotes) {
+    for (const std::string& line : files) AddOnce(b.GatheredPictureFiles, line);
+    AddOnce(b.GatheredPictureOutcomes, outcome);
+    return;
+  }
+  std::vector<std::string> outcomes;
+  AddOnce(outcomes, outcome);
+  g.platform.ShowMessage("Quendric Mahjongg", PictureNoteText(files, outcomes));
+}
+
+struct StripPicture {
+  ui::Picture picture;
+  int file = 0;        // the file it came from; 0 when none
+  bool loaded = true;  // false: no file loaded, the set the board had stands in
+};
+
+// The picture for the tile strip: `wanted` when it loads. Otherwise the next
+// tile set that loads (for the letter tiles, the set the board has), or when
+// no file loads the set the board has, if any; the player is told once.
+StripPicture TileStripPicture(Game& g, int wanted) {
+  std::vector<PictureFailure> failed(1);
+  ui::Picture p = LoadPictureFile(g, wanted, &failed.back());
+  if (!p.empty()) return {p, wanted};
+  const BoardState& b = g.board;
+  const StripPicture board_set{b.PlayTileSetPicture, b.PlayTileSetFile, false};
+  StripPicture got{{}, 0, false};
+  if (wanted == picture_file::kLetterTiles && !board_set.picture.empty()) {
+    got = board_set;
+  } else {
+    const int first = IsTileSetFile(wanted) ? wanted - picture_file::kFirstTileSet + 1 : 0;
+    for (int k = 0; k < kTileSets && got.file == 0; ++k) {
+      const int file = picture_file::kFirstTileSet + (first + k) % kTileSets;
+      if (file == wanted) continue;
+      failed.emplace_back();
+      p = LoadPictureFile(g, file, &failed.back());
+      if (p.empty()) continue;
+      failed.pop_back();
+      got = {p, file};
+    }
+    if (got.file == 0 && !board_set.picture.empty()) got = board_set;
+  }
+  std::string outcome;
+  if (got.file == 0) {
+    outcome = "No tile set can be loaded.";
+  } else if (wanted == picture_file::kLetterTiles && got.file != wanted) {
+    // Wisdom is still played: the tiles show pictures, and the word line
+    // spells what the player picks.
+    outcome = "Wisdom's tiles show " + StripName(got.file) +
+              " in place of their letters; the letter of a picked tile shows in the word line.";
+  } else if (!got.loaded) {
+    outcome = "The tiles keep " + StripName(got.file) + ".";
+  } else {
+    outcome = Capitalised(StripName(got.file)) + " is used in place of " + StripName(wanted) + ".";
+  }
+  TellPictureFailures(g, failed, outcome);
+  return got;
+}
+
+bool KnownTileStripFile(Game& g, int picture_file) {
+  if (IsTileSetFile(picture_file) || picture_file == picture_file::kLetterTiles) return true;
+  std::cerr << "There is no tile-set picture file " << picture_file
+            << "; the tile-set strip is left empty\n";
+  g.frmClips.clpTileSet.Release();
+  return false;
+}
+
 }  // namespace
 
-ui::Picture LoadPictureFile(const Game& g, int number) {
+ui::Picture LoadPictureFile(const Game& g, int number, PictureFailure* failure) {
   const std::string name = "\\DATA\\TOVREK10.D" + TwoDigits(number);
   const auto path = platform::ResolveGamePath(g.platform.ProgramFolder(), name);
   if (!path) {
     std::cerr << "Missing picture file " << name << " in " << g.platform.ProgramFolder().string()
               << "\n";
+    if (failure) {
+      *failure = {
+          number,
+          (g.platform.ProgramFolder() / "DATA" / ("TOVREK10.D" + TwoDigits(number))).string(),
+          "missing"};
+    }
     return {};
   }
-  return ui::Picture::Load(*path);  // says so itself when the file is unreadable
+  std::string why;
+  ui::Picture p = ReadPictureFile(*path, &why);  // says so itself when the file is unreadable
+  if (p.empty() && failure) *failure = {number, path->string(), why};
+  return p;
 }
 
 void LoadClipPictures(Game& g) {
@@ -55,8 +182,12 @@ void LoadClipPictures(Game& g) {
     strip.SetColumns(s.columns);
     if (s.from_art) strip.SetPicture(LoadArt(g, s.name));
   }
-  // The window's own tile set until start-up loads the chosen one.
-  LoadTileSetStrip(g, picture_file::kFirstTileSet);
+  // The window's own tile set until start-up loads the chosen one, and tells
+  // the player when that cannot be done.
+  g.board.PlayTileSetPicture = LoadPictureFile(g, picture_file::kFirstTileSet);
+  g.board.PlayTileSetFile =
+      g.board.PlayTileSetPicture.empty() ? 0 : int(picture_file::kFirstTileSet);
+  c.clpTileSet.SetPicture(g.board.PlayTileSetPicture);
 
   c.imgWisdomTile = LoadArt(g, "imgWisdomTile");
   c.imgBackgrounds = LoadArt(g, "imgBackgrounds");
@@ -72,41 +203,37 @@ void LoadClipPictures(Game& g) {
   }
 }
 
-namespace {
-
-// Loads a tile-set picture file into the strip; false (the strip empty, with a
-// message) when there is no such file.
-bool LoadIntoTileStrip(Game& g, int picture_file) {
-  const bool known = (picture_file >= picture_file::kFirstTileSet &&
-                      picture_file < picture_file::kFirstTileSet + kTileSets) ||
-                     picture_file == picture_file::kLetterTiles;
-  if (!known) {
-    std::cerr << "There is no tile-set picture file " << picture_file
-              << "; the tile-set strip is left empty\n";
-    g.frmClips.clpTileSet.Release();
+bool LoadTileSetStrip(Game& g, int picture_file) {
+  BoardState& b = g.board;
+  if (!KnownTileStripFile(g, picture_file)) {
+    b.PlayTileSetFile = 0;
+    b.PlayTileSetPicture = {};
     return false;
   }
-  g.frmClips.clpTileSet.SetPicture(LoadPictureFile(g, picture_file));
-  return true;
-}
-
-}  // namespace
-
-void LoadTileSetStrip(Game& g, int picture_file) {
-  g.board.PlayTileSetFile = LoadIntoTileStrip(g, picture_file) ? picture_file : 0;
+  StripPicture got = TileStripPicture(g, picture_file);
+  b.PlayTileSetFile = got.file;
+  b.PlayTileSetPicture = got.picture;
+  g.frmClips.clpTileSet.SetPicture(got.picture);
+  return got.loaded;
 }
 
 void PreviewTileSetStrip(Game& g, int picture_file) {
-  LoadIntoTileStrip(g, picture_file);
+  if (!KnownTileStripFile(g, picture_file)) return;
+  g.frmClips.clpTileSet.SetPicture(TileStripPicture(g, picture_file).picture);
 }
 
 void RestorePlayTileSet(Game& g) {
-  const int file = g.board.PlayTileSetFile;
-  if (file == 0) {
-    g.frmClips.clpTileSet.Release();  // as it was: its load failed and was reported
-  } else {
-    LoadIntoTileStrip(g, file);
+  g.frmClips.clpTileSet.SetPicture(g.board.PlayTileSetPicture);
+}
+
+ui::Picture LoadBackgroundPicture(Game& g, int background) {
+  PictureFailure failure;
+  ui::Picture p = LoadPictureFile(g, background, &failure);
+  if (p.empty()) {
+    TellPictureFailures(g, {failure},
+                        "Background " + std::to_string(background) + " shows as a plain colour.");
   }
+  return p;
 }
 
 void LoadBoardBackground(Game& g, int background) {
@@ -116,6 +243,22 @@ void LoadBoardBackground(Game& g, int background) {
     g.board.BoardBackground = 0;
     return;
   }
-  g.frmMain.picBoard.SetPicture(LoadPictureFile(g, background));
+  g.frmMain.picBoard.SetPicture(LoadBackgroundPicture(g, background));
   g.board.BoardBackground = background;
+}
+
+void GatherPictureNotes(Game& g) {
+  g.board.GatheringPictureNotes = true;
+}
+
+std::string EndPictureNotes(Game& g) {
+  BoardState& b = g.board;
+  b.GatheringPictureNotes = false;
+  std::string text;
+  if (!b.GatheredPictureFiles.empty()) {
+    text = PictureNoteText(b.GatheredPictureFiles, b.GatheredPictureOutcomes);
+  }
+  b.GatheredPictureFiles.clear();
+  b.GatheredPictureOutcomes.clear();
+  return text;
 }

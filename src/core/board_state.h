@@ -2,11 +2,15 @@
 #pragma once
 
 #include <array>
+#include <bitset>
+#include <string>
+#include <vector>
 
 #include "core/board_grid.h"
 #include "core/game_numbers.h"
 #include "core/layout_tables.h"
 #include "core/random_generator.h"
+#include "ui/picture.h"
 
 inline constexpr int kMaxTiles = 288;
 
@@ -19,9 +23,17 @@ struct BoardState : LayoutCatalogue {
   int NextTileSlot = 1;  // the next slot of TileOrder to place
   int TilesOnBoard = 0;  // 0: the board is cleared
   // The picture file the tiles take their pictures from (37..60 a tile set,
-  // 89 the letter tiles; 0 when its load failed). A tile-set preview on the
-  // options screen borrows the strip without changing it.
+  // 89 the letter tiles; 0 when none loaded), and its picture, kept so that
+  // the end of a tile-set preview on the options screen, which borrows the
+  // strip, puts it back without reading a file.
   int PlayTileSetFile = picture_file::kFirstTileSet;
+  ui::Picture PlayTileSetPicture;
+  // Picture files that did not load this run: the player is told of each once.
+  std::bitset<100> ToldPictureFiles;
+  // While start-up runs, what it finds waits here for one box at its end.
+  bool GatheringPictureNotes = false;
+  std::vector<std::string> GatheredPictureFiles;  // "file: why"
+  std::vector<std::string> GatheredPictureOutcomes;
   // The background the board shows, 1..36; 0 when it is bare.
   int BoardBackground = 0;
   RandomGenerator Rng;

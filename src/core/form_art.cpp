@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "core/game.h"
+#include "core/picture_read.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ ui::Picture LoadArt(const Game& g, const std::string& name) {
     std::cerr << "Missing picture " << path.string() << "\n";
     return {};
   }
-  return ui::Picture::Load(path);
+  return ReadPictureFile(path);
 }
 
 void LoadFormArt(const Game& g, ui::Container& root) {
@@ -29,9 +30,9 @@ void LoadFormArt(const Game& g, ui::Container& root) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     if (auto* image = dynamic_cast<ui::Image*>(c)) {
-      if (exists) image->SetPicture(ui::Picture::Load(path));
+      if (exists) image->SetPicture(ReadPictureFile(path));
     } else if (auto* panel = dynamic_cast<ui::Panel*>(c)) {
-      if (exists) panel->SetPicture(ui::Picture::Load(path));
+      if (exists) panel->SetPicture(ReadPictureFile(path));
       LoadFormArt(g, *panel);
     }
   }

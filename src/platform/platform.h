@@ -16,6 +16,17 @@ namespace platform {
 // or hostile file from filling memory.
 inline constexpr std::uintmax_t kMaxMusicFileBytes = 8u << 20;
 
+// The largest picture file the game reads (tile sets, backgrounds, screens,
+// the art of the windows). The largest the build makes is a background of
+// about 275 KB; 1 MB leaves room for richer art of the same size, and a larger
+// file is damaged rather than read whole.
+inline constexpr std::uintmax_t kMaxPictureFileBytes = 1u << 20;
+
+// The largest sound-effect file the player reads. The longest effect the build
+// makes is about 112 KB (1.3 s of 16-bit mono); 512 KB holds six seconds, far
+// more than a short effect needs.
+inline constexpr std::uintmax_t kMaxSoundEffectFileBytes = 512u << 10;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -32,7 +43,9 @@ class Platform {
   // Logical dots per inch of the desktop (96 when unknown).
   virtual int LogicalDpi() = 0;
 
-  // Plays a sound-effect file asynchronously; a new one cuts the last. Silent on any failure.
+  // Plays a sound-effect file asynchronously; a new one cuts the last. Silent on
+  // any failure, such as a file that is not a regular file of at most
+  // kMaxSoundEffectFileBytes.
   virtual void PlaySoundFile(const std::filesystem::path& file) = 0;
 
   // The music player. A track that stops playing (at its end or by MusicStop)

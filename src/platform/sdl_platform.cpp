@@ -71,6 +71,21 @@ SDL_RWops* OpenMusicFile(const std::filesystem::path& file) {
   return rw;
 }
 
+// Reads an effect whole, at most an effect's size, and decodes it from memory:
+// the mixer would otherwise read a file of any size. Null, with a message, on failure.
+Mix_Chunk* LoadEffect(const std::filesystem::path& file) {
+  std::string error;
+  const auto bytes = ReadWholeFile(file, kMaxSoundEffectFileBytes, &error);
+  if (!bytes) {
+    std::cerr << "Cannot play " << file.string() << ": " << error << "\n";
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, /*freesrc=*/1) : nullptr;
+  if (!chunk) std::cerr << "Cannot play " << file.string() << ": " << Mix_GetError() << "\n";
+  return chunk;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(ui::Application& app, std::filesystem::path program_folder)
@@ -133,8 +148,7 @@ void SdlPlatform::PlaySoundFile(const std::filesystem::path& file) {
   if (!OpenAudio()) return;
   auto it = chunks_.find(file);
   if (it == chunks_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) std::cerr << "Cannot play " << file.string() << ": " << Mix_GetError() << "\n";
+    Mix_Chunk* chunk = LoadEffect(file);
     it = chunks_.emplace(file, chunk).first;  // a bad file is remembered as silent
   }
   if (it->second) Mix_PlayChannel(0, it->second, 0);

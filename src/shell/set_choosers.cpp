@@ -137,7 +137,7 @@ void frmMain_imgTileSetSample_MouseDown(Game& g, int, int, int X, int Y) {
   MoveBackgroundFrame(g, s.OptBackground);
   ShowBackgroundMode(g, 0, s.OptBackground);
   // Only the top-left corner shows: the backgrounds are even patterns.
-  m.picBackSample.SetPicture(LoadPictureFile(g, s.OptBackground)
+  m.picBackSample.SetPicture(LoadBackgroundPicture(g, s.OptBackground)
                                  .Sub(0, 0, os::picBackSample.width, os::picBackSample.height));
   m.picBackSample.SetVisible(true);
   m.picBackSample.ZOrder();

@@ -44,13 +44,11 @@ void frmSplash_tmrLogo_Timer(Game& g) {
   g.app.DoEvents();
   std::string why;
   if (!InitProgram(g, &why)) {
-    // Without layouts there is no game to play: leave before the main window
-    // shows, telling the player why (a line on standard error is unseen on a desktop).
-    // The box shows over the splash while it still fills the screen.
+    // Without layouts or tile sets there is no game to play: leave before the
+    // main window shows, telling the player why (a line on standard error is
+    // unseen on a desktop). The box shows over the splash while it still fills the screen.
     s.tmrTitle.SetEnabled(false);
-    g.platform.ShowMessage(
-        "Quendric Mahjongg",
-        "Quendric Mahjongg cannot start: its layout data is missing or damaged.\n\n" + why);
+    g.platform.ShowMessage("Quendric Mahjongg", "Quendric Mahjongg cannot start: " + why);
     RestoreDesktopDisplayMode(g);
     g.app.Quit(1);
     return;
@@ -120,10 +118,14 @@ bool InitProgram(Game& g, std::string* why) {
   LoadHistoryFile(g);                 // 4
   g.play.AgilityClock = kStartClock;  // 5
   ShowLedDigits(g, g.play.AgilityClock);
-  LoadOptionsFile(g);                             // 6
-  ApplyStartupDefaults(g);                        // 7
-  InitLayoutNames(g);                             // 8
-  if (!LoadLayoutData(g, why)) return false;      // 9
+  LoadOptionsFile(g);       // 6
+  ApplyStartupDefaults(g);  // 7
+  InitLayoutNames(g);       // 8
+  std::string detail;
+  if (!LoadLayoutData(g, &detail)) {  // 9
+    if (why) *why = "its layout data is missing or damaged.\n\n" + detail;
+    return false;
+  }
   InitScreensAndTables(g);                        // 10
   CreateTileImages(g);                            // 11
   InitTileFaces(g);                               // 12
@@ -141,12 +143,20 @@ bool InitProgram(Game& g, std::string* why) {
   ShowGamePanel(g);  // 18
   // 19, 20. A cycle or random mode leaves the fixed choice at 0 (or a damaged
   // file left it out of range): the first set and background stand in until
-  // the first deal picks its own.
-  LoadTileSetStrip(g, 36 + (s.TileSet >= 1 && s.TileSet <= 24 ? s.TileSet : 1));
+  // the first deal picks its own. Pictures that do not load are told in one
+  // box for all of start-up; without any tile set there is nothing to deal.
+  GatherPictureNotes(g);
+  if (!LoadTileSetStrip(g, 36 + (s.TileSet >= 1 && s.TileSet <= 24 ? s.TileSet : 1))) {
+    if (why) *why = "none of its tile sets can be loaded.\n\n" + EndPictureNotes(g);
+    return false;
+  }
   LoadBoardBackground(g, s.Background >= 1 && s.Background <= 36 ? s.Background : 1);
   if (s.GameType == kWisdom) LoadTileSetStrip(g, picture_file::kLetterTiles);  // 21
-  OpenWordIndex(g);                                                            // 22
-  if (s.MusicOn == 1) {                                                        // 23
+  if (const std::string notes = EndPictureNotes(g); !notes.empty()) {
+    g.platform.ShowMessage("Quendric Mahjongg", notes);
+  }
+  OpenWordIndex(g);      // 22
+  if (s.MusicOn == 1) {  // 23
     StartMusic(g);
   } else {
     s.MusicPlaying = 0;

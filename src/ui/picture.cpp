@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <iostream>
 
 namespace ui {
@@ -17,6 +18,28 @@ bool RegionOpaque(const Surface& s, int x, int y, int w, int h) {
     }
   }
   return true;
+}
+
+// Takes the pixels of a loaded surface (and frees it) as an ARGB picture.
+Picture FromSdlSurface(SDL_Surface* loaded, const std::string& name, std::string* error) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) {
+    const std::string why = SDL_GetError();
+    std::cerr << "Cannot convert picture " << name << ": " << why << "\n";
+    if (error) *error = why;
+    return Picture();
+  }
+  Surface s(argb->w, argb->h);
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Argb*>(static_cast<const Uint8*>(argb->pixels) +
+                                                    size_t(y) * argb->pitch);
+    std::copy(row, row + argb->w, &s.at(0, y));
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return Picture(std::move(s));
 }
 
 }  // namespace
@@ -77,22 +100,23 @@ Picture Picture::Load(const std::filesystem::path& file) {
     std::cerr << "Cannot load picture " << file.string() << ": " << IMG_GetError() << "\n";
     return Picture();
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) {
-    std::cerr << "Cannot convert picture " << file.string() << ": " << SDL_GetError() << "\n";
+  return FromSdlSurface(loaded, file.string(), nullptr);
+}
+
+Picture Picture::Decode(std::span<const std::uint8_t> bytes, const std::string& name,
+                        std::string* error) {
+  const auto fail = [&](const std::string& why) {
+    std::cerr << "Cannot load picture " << name << ": " << why << "\n";
+    if (error) *error = why;
     return Picture();
-  }
-  Surface s(argb->w, argb->h);
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const Argb*>(static_cast<const Uint8*>(argb->pixels) +
-                                                    size_t(y) * argb->pitch);
-    std::copy(row, row + argb->w, &s.at(0, y));
-  }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
-  return Picture(std::move(s));
+  };
+  if (bytes.size() > size_t(INT_MAX)) return fail("too large");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!rw) return fail(SDL_GetError());
+  // Like IMG_Load, by content; the stream is freed here whatever happens.
+  SDL_Surface* loaded = IMG_Load_RW(rw, /*freesrc=*/1);
+  if (!loaded) return fail(IMG_GetError());
+  return FromSdlSurface(loaded, name, error);
 }
 
 bool Picture::SavePng(const std::filesystem::path& file) const {

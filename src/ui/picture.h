@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,14 @@ class Picture {
 
   // Loads PNG, BMP or JPEG by content, whatever the file's extension. A file that
   // cannot be read gives the empty picture and one message on standard error.
+  // The game reads its files with a bound and decodes them with Decode; Load
+  // is for tests and tools that read pictures they made themselves.
   static Picture Load(const std::filesystem::path& file);
+  // Decodes the bytes of a PNG, BMP or JPEG file by content; `name` only names
+  // them in the message. Bytes that are no picture give the empty picture, one
+  // message on standard error and, when `error` is given, the reason.
+  static Picture Decode(std::span<const std::uint8_t> bytes, const std::string& name,
+                        std::string* error = nullptr);
 
   bool empty() const { return !pixels_ || w_ <= 0 || h_ <= 0; }
   int Width() const { return empty() ? 0 : w_; }

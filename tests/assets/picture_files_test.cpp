@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "ui/picture.h"
 
 namespace {
@@ -178,6 +179,8 @@ TEST_F(PictureFiles, EveryPictureExistsAtItsSize) {
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p.Width(), e.width);
     EXPECT_EQ(p.Height(), e.height);
+    EXPECT_LE(fs::file_size(fs::path(GAME_DIR) / e.file), platform::kMaxPictureFileBytes)
+        << "the game would refuse it";
   }
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,6 +89,8 @@ TEST_F(SoundFiles, EveryEffectIsAShortCleanWavAtTheCommonLevel) {
   for (const Expected& e : ExpectedSounds()) {
     if (e.music) continue;
     SCOPED_TRACE(e.file + " (" + e.event + ")");
+    EXPECT_LE(fs::file_size(fs::path(GAME_DIR) / e.file), platform::kMaxSoundEffectFileBytes)
+        << "the game would refuse it";
     SDL_AudioSpec format;
     Uint8* bytes = nullptr;
     Uint32 len = 0;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "board/picture_files.h"
+#include "core/form_art.h"
+#include "platform/platform.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -103,22 +108,22 @@ TEST(PictureFiles, TheTileSetAndTheBackgroundComeFromTheirNumberedFiles) {
   EXPECT_EQ(g.frmMain.picBoard.GetPicture().Height(), 482);
 }
 
+// A tile set that does not load gives way to the next that does (see
+// tests/shell/damaged_pictures_test.cpp); these leave their picture empty.
 TEST(PictureFiles, AFileThatCannotBeReadLeavesAnEmptyPictureAndOneMessage) {
   GameFixture f(false);
   Game& g = *f.game;
-  f.dir.Write("data/tovrek10.d40", "not a picture at all");
+  f.dir.Write("data/tovrek10.d07", "not a picture at all");
   const struct {
     const char* what;
     void (*load)(Game&);
     bool (*empty)(const Game&);
   } cases[] = {
-      {"damaged tile set", [](Game& g) { LoadTileSetStrip(g, 40); },
-       [](const Game& g) { return g.frmClips.clpTileSet.GetPicture().empty(); }},
-      {"missing tile set", [](Game& g) { LoadTileSetStrip(g, 41); },
-       [](const Game& g) { return g.frmClips.clpTileSet.GetPicture().empty(); }},
       {"not a tile set", [](Game& g) { LoadTileSetStrip(g, 5); },
        [](const Game& g) { return g.frmClips.clpTileSet.GetPicture().empty(); }},
-      {"missing background", [](Game& g) { LoadBoardBackground(g, 7); },
+      {"damaged background", [](Game& g) { LoadBoardBackground(g, 7); },
+       [](const Game& g) { return g.frmMain.picBoard.GetPicture().empty(); }},
+      {"missing background", [](Game& g) { LoadBoardBackground(g, 8); },
        [](const Game& g) { return g.frmMain.picBoard.GetPicture().empty(); }},
       {"no such background", [](Game& g) { LoadBoardBackground(g, 37); },
        [](const Game& g) { return g.frmMain.picBoard.GetPicture().empty(); }},
@@ -133,6 +138,47 @@ TEST(PictureFiles, AFileThatCannotBeReadLeavesAnEmptyPictureAndOneMessage) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_TRUE(c.empty(g));
   }
+}
+
+TEST(PictureFiles, AFileOverThePictureBoundIsRefusedBeforeItIsRead) {
+  namespace fs = std::filesystem;
+  std::ifstream in(fs::path(GAME_DIR) / "DATA" / "TOVREK10.D37", std::ios::binary);
+  const std::string png{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(png.empty()) << "the program folder has not been generated";
+  GameFixture f(false);
+  Game& g = *f.game;
+  constexpr std::uintmax_t kBound = platform::kMaxPictureFileBytes;
+  // A real picture padded (sparsely) to the size: libpng stops at its end, so
+  // only the bound tells a file past it from one within.
+  const struct {
+    const char* file;
+    std::uintmax_t size;
+    bool loads;
+    ui::Picture (*load)(Game&);
+  } cases[] = {
+      {"DATA/TOVREK10.D37", kBound, true, [](Game& g) { return LoadPictureFile(g, 37); }},
+      {"DATA/TOVREK10.D38", kBound + 1, false, [](Game& g) { return LoadPictureFile(g, 38); }},
+      {"DATA/TOVREK10.D01", std::uintmax_t(4) << 30, false,
+       [](Game& g) { return LoadPictureFile(g, 1); }},
+      {"art/imgLogo.png", kBound + 1, false, [](Game& g) { return LoadArt(g, "imgLogo"); }},
+  };
+  struct rusage before {};
+  ::getrusage(RUSAGE_SELF, &before);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::resize_file(f.dir.Write(c.file, png), c.size);
+    testing::internal::CaptureStderr();
+    const ui::Picture p = c.load(g);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(!p.empty(), c.loads) << err;
+    if (!c.loads) {
+      EXPECT_NE(err.find(std::to_string(c.size) + " bytes, more than"), std::string::npos) << err;
+    }
+  }
+  // The 4 GB file was refused on its size alone.
+  struct rusage after {};
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes";
 }
 
 }  // namespace

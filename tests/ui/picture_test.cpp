@@ -1,7 +1,11 @@
 // Pictures as shared values, strip cells, and picture files.
 #include "ui/picture.h"
 
+#include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -76,6 +80,34 @@ TEST(Picture, LoadsByContentWhateverTheName) {
   EXPECT_EQ(back.At(0, 0), ui::Rgb(10, 20, 30));
   EXPECT_EQ(back.At(2, 1), 0x80FF0000u);
   EXPECT_FALSE(back.Opaque());
+}
+
+TEST(Picture, DecodesBytesInMemoryByContent) {
+  TempDir dir;
+  ui::Surface s(3, 2, ui::Rgb(10, 20, 30));
+  s.at(2, 1) = 0x80FF0000u;
+  const auto file = dir.path() / "TOVREK10.D07";
+  ASSERT_TRUE(ui::Picture(s).SavePng(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+  const ui::Picture back = ui::Picture::Decode(bytes, "TOVREK10.D07");
+  ASSERT_EQ(back.Width(), 3);
+  EXPECT_EQ(back.At(0, 0), ui::Rgb(10, 20, 30));
+  EXPECT_EQ(back.At(2, 1), 0x80FF0000u);
+
+  // Cut short, not a picture, nothing: the empty picture, with the reason.
+  const std::vector<std::uint8_t> garbage = {'n', 'o', 't'};
+  for (std::span<const std::uint8_t> part :
+       {std::span<const std::uint8_t>(bytes).first(bytes.size() / 2),
+        std::span<const std::uint8_t>(garbage), std::span<const std::uint8_t>()}) {
+    std::string error;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ui::Picture::Decode(part, "TOVREK10.D07", &error).empty()) << part.size();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(error.empty()) << part.size();
+    EXPECT_NE(err.find("TOVREK10.D07: " + error), std::string::npos) << err;
+  }
 }
 
 TEST(Picture, UnreadableFileGivesTheEmptyPicture) {
