@@ -247,6 +247,13 @@ void LoadBoardBackground(Game& g, int background) {
   g.board.BoardBackground = background;
 }
 
+ui::Picture LoadScreenPicture(Game& g, int number) {
+  PictureFailure failure;
+  ui::Picture p = LoadPictureFile(g, number, &failure);
+  if (p.empty()) TellPictureFailures(g, {failure}, kShownWithoutPicture);
+  return p;
+}
+
 void GatherPictureNotes(Game& g) {
   g.board.GatheringPictureNotes = true;
 }
@@ -261,4 +268,10 @@ std::string EndPictureNotes(Game& g) {
   b.GatheredPictureFiles.clear();
   b.GatheredPictureOutcomes.clear();
   return text;
+}
+
+void ShowPictureNotes(Game& g) {
+  if (const std::string notes = EndPictureNotes(g); !notes.empty()) {
+    g.platform.ShowMessage("Quendric Mahjongg", notes);
+  }
 }

@@ -39,8 +39,15 @@ void LoadBoardBackground(Game& g, int background);
 // once when it does not load.
 ui::Picture LoadBackgroundPicture(Game& g, int background);
 
-// Start-up tells what it finds in one box rather than a box a file: between
-// these two calls the notes are gathered. The end gives the box's text, empty
-// when every picture loaded.
+// A picture of a screen (or a strip a screen draws from) for LoadPictureFile's
+// number. A file that does not load leaves the screen without that picture,
+// and the player is told once.
+ui::Picture LoadScreenPicture(Game& g, int number);
+
+// Start-up, and a screen that loads several pictures, tell what they find in
+// one box rather than a box a file: between these two calls the notes are
+// gathered. The end gives the box's text, empty when every picture loaded;
+// ShowPictureNotes ends the gathering and shows that box.
 void GatherPictureNotes(Game& g);
 std::string EndPictureNotes(Game& g);
+void ShowPictureNotes(Game& g);

@@ -1,5 +1,6 @@
 #include "core/form_art.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "core/game.h"
@@ -11,28 +12,39 @@ std::filesystem::path ArtPath(const Game& g, const std::string& name) {
   return g.platform.ProgramFolder() / "art" / (name + ".png");
 }
 
-}  // namespace
-
-ui::Picture LoadArt(const Game& g, const std::string& name) {
-  auto path = ArtPath(g, name);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    std::cerr << "Missing picture " << path.string() << "\n";
-    return {};
+// The windows' art loads while the game is built, before there is a window to
+// show a box over: start-up tells it with the other pictures.
+ui::Picture ReadArt(Game& g, const std::filesystem::path& path) {
+  std::string why;
+  ui::Picture p = ReadPictureFile(path, &why);
+  if (p.empty()) {
+    auto& files = g.board.GatheredPictureFiles;
+    const std::string line = path.string() + ": " + why;
+    if (std::find(files.begin(), files.end(), line) == files.end()) files.push_back(line);
+    auto& outcomes = g.board.GatheredPictureOutcomes;
+    if (std::find(outcomes.begin(), outcomes.end(), kShownWithoutPicture) == outcomes.end()) {
+      outcomes.push_back(kShownWithoutPicture);
+    }
   }
-  return ReadPictureFile(path);
+  return p;
 }
 
-void LoadFormArt(const Game& g, ui::Container& root) {
+}  // namespace
+
+ui::Picture LoadArt(Game& g, const std::string& name) {
+  return ReadArt(g, ArtPath(g, name));
+}
+
+void LoadFormArt(Game& g, ui::Container& root) {
   for (ui::Control* c : root.Children()) {
     const std::string name = c->Name + (c->Index >= 0 ? std::to_string(c->Index) : "");
     auto path = ArtPath(g, name);
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
     if (auto* image = dynamic_cast<ui::Image*>(c)) {
-      if (exists) image->SetPicture(ReadPictureFile(path));
+      if (exists) image->SetPicture(ReadArt(g, path));
     } else if (auto* panel = dynamic_cast<ui::Panel*>(c)) {
-      if (exists) panel->SetPicture(ReadPictureFile(path));
+      if (exists) panel->SetPicture(ReadArt(g, path));
       LoadFormArt(g, *panel);
     }
   }

@@ -11,7 +11,12 @@ namespace ui {
 class Container;
 }
 
-// art/<name>.png of the program folder; the empty picture (and a message) when missing.
-ui::Picture LoadArt(const Game& g, const std::string& name);
-// Gives every image and panel below `root` its art/<Name><Index>.png, where that file exists.
-void LoadFormArt(const Game& g, ui::Container& root);
+// What the player is told of a picture that did not load and has no stand-in.
+inline constexpr const char* kShownWithoutPicture = "The game shows a plain colour in its place.";
+
+// art/<name>.png of the program folder; the empty picture (and a message) when
+// it does not load. The file waits for start-up's box of pictures that failed.
+ui::Picture LoadArt(Game& g, const std::string& name);
+// Gives every image and panel below `root` its art/<Name><Index>.png, where
+// that file exists; one that does not load waits for the same box.
+void LoadFormArt(Game& g, ui::Container& root);

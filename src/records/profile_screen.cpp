@@ -67,8 +67,8 @@ void LeaveForOtherScreen(Game& g) {
 }  // namespace
 
 void LoadProfilePictures(Game& g) {
-  g.frmMain.picProfile.SetPicture(LoadPictureFile(g, picture_file::kProfileScreen));
-  g.frmMain.picGraph.SetPicture(LoadPictureFile(g, picture_file::kGraphPicture));
+  g.frmMain.picProfile.SetPicture(LoadScreenPicture(g, picture_file::kProfileScreen));
+  g.frmMain.picGraph.SetPicture(LoadScreenPicture(g, picture_file::kGraphPicture));
 }
 
 void FreeProfilePictures(Game& g) {

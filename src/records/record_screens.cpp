@@ -10,8 +10,8 @@
 namespace {}  // namespace
 
 void LoadScoresPictures(Game& g) {
-  g.frmMain.picScores.SetPicture(LoadPictureFile(g, picture_file::kScoresScreen));
-  g.frmClips.clpButtons.SetPicture(LoadPictureFile(g, picture_file::kLayoutButtons));
+  g.frmMain.picScores.SetPicture(LoadScreenPicture(g, picture_file::kScoresScreen));
+  g.frmClips.clpButtons.SetPicture(LoadScreenPicture(g, picture_file::kLayoutButtons));
 }
 
 void FreeScoresPictures(Game& g) {
@@ -20,7 +20,7 @@ void FreeScoresPictures(Game& g) {
 }
 
 void LoadHistoryPicture(Game& g) {
-  g.frmMain.picHistory.SetPicture(LoadPictureFile(g, picture_file::kHistoryScreen));
+  g.frmMain.picHistory.SetPicture(LoadScreenPicture(g, picture_file::kHistoryScreen));
 }
 
 void FreeHistoryPicture(Game& g) {

@@ -27,7 +27,7 @@ void FrameTab(FrmMain& m, int tab) {
 }
 
 void ShowHelpPage(Game& g, int page) {
-  g.frmMain.picHelp.SetPicture(LoadPictureFile(g, picture_file::kFirstHelpPage + page - 1));
+  g.frmMain.picHelp.SetPicture(LoadScreenPicture(g, picture_file::kFirstHelpPage + page - 1));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void ShowGroupSheet(Game& g, int group) {
   g.shell.ThumbGroup = group;
   m.imgButChooseLayout.SetPicture(g.frmClips.imgChooseLayout[1]);
   m.imgButRandomLayout.SetPicture(g.frmClips.imgRandomLayout[0]);
-  m.picThumbs.SetPicture(LoadPictureFile(g, picture_file::kFirstThumbSheet + group));
+  m.picThumbs.SetPicture(LoadScreenPicture(g, picture_file::kFirstThumbSheet + group));
   for (int i = 0; i < kGroups; ++i) SetGroupLight(g, i, false);
   SetGroupLight(g, group, true);
   m.picThumbs.SetVisible(true);

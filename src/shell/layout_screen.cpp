@@ -5,7 +5,7 @@
 #include "core/game_numbers.h"
 
 void LoadLayoutsPicture(Game& g) {
-  g.frmMain.picLayouts.SetPicture(LoadPictureFile(g, picture_file::kLayoutsScreen));
+  g.frmMain.picLayouts.SetPicture(LoadScreenPicture(g, picture_file::kLayoutsScreen));
 }
 
 void FreeLayoutsPictures(Game& g) {

@@ -68,12 +68,14 @@ void CopyPendingToActive(ShellState& s) {
 
 void LoadOptionsPictures(Game& g) {
   auto& m = g.frmMain;
-  m.picOptions.SetPicture(LoadPictureFile(g, picture_file::kOptionsScreen));
-  m.lblOptionsTileSet.SetPicture(LoadPictureFile(g, picture_file::kTileSetStrip));
-  m.imgTileSetSample.SetPicture(LoadPictureFile(g, picture_file::kBackgroundStrip));
-  m.picWisdomSample.SetPicture(LoadPictureFile(g, picture_file::kWisdomSample));
-  g.frmClips.clpBackName.SetPicture(LoadPictureFile(g, picture_file::kBackgroundNames));
-  g.frmClips.clpTileName.SetPicture(LoadPictureFile(g, picture_file::kTileSetNames));
+  GatherPictureNotes(g);  // six pictures: one box for whatever of them fails
+  m.picOptions.SetPicture(LoadScreenPicture(g, picture_file::kOptionsScreen));
+  m.lblOptionsTileSet.SetPicture(LoadScreenPicture(g, picture_file::kTileSetStrip));
+  m.imgTileSetSample.SetPicture(LoadScreenPicture(g, picture_file::kBackgroundStrip));
+  m.picWisdomSample.SetPicture(LoadScreenPicture(g, picture_file::kWisdomSample));
+  g.frmClips.clpBackName.SetPicture(LoadScreenPicture(g, picture_file::kBackgroundNames));
+  g.frmClips.clpTileName.SetPicture(LoadScreenPicture(g, picture_file::kTileSetNames));
+  ShowPictureNotes(g);
 }
 
 void FreeOptionsPictures(Game& g) {

@@ -152,9 +152,7 @@ bool InitProgram(Game& g, std::string* why) {
   }
   LoadBoardBackground(g, s.Background >= 1 && s.Background <= 36 ? s.Background : 1);
   if (s.GameType == kWisdom) LoadTileSetStrip(g, picture_file::kLetterTiles);  // 21
-  if (const std::string notes = EndPictureNotes(g); !notes.empty()) {
-    g.platform.ShowMessage("Quendric Mahjongg", notes);
-  }
+  ShowPictureNotes(g);
   OpenWordIndex(g);      // 22
   if (s.MusicOn == 1) {  // 23
     StartMusic(g);

@@ -207,6 +207,36 @@ TEST_F(DamagedPictures, TheOptionsScreenShowsTheSetThatStandsInAndCancelPutsTheP
   EXPECT_EQ(Boxes().size(), 2u);
 }
 
+TEST_F(DamagedPictures, ScreensAndWindowArtAreToldOnceInOneBox) {
+  // The main window's own art is told with start-up's pictures.
+  f = std::make_unique<GameFixture>([&](const fs::path& folder) {
+    GameFixture::CutGeneratedFile(folder, "art/imgbutStart.png", 1000);
+    GameFixture::CutGeneratedFile(folder, DataFile(picture_file::kOptionsScreen), 1000);
+    GameFixture::CutGeneratedFile(folder, DataFile(picture_file::kTileSetNames), 1000);
+  });
+  testing::internal::CaptureStderr();
+  f->StartUp();
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(m().Visible());
+  ASSERT_EQ(Boxes().size(), 1u);
+  Contains(Boxes()[0].text, (f->dir.path() / "art/imgbutStart.png").string());
+  Contains(Boxes()[0].text, "The game shows a plain colour in its place.");
+
+  // Two of the options screen's six pictures: one box as it opens, and the
+  // screen still works; opened again, it says nothing more.
+  for (int visit = 1; visit <= 2; ++visit) {
+    f->ClickOn(m().imgButMenu);
+    f->ClickOn(m().imgMenuOptions);
+    ASSERT_TRUE(m().picOptions.Showing()) << visit;
+    f->ClickOn(m().imgButOptionsCancel);
+    ASSERT_FALSE(m().picOptions.Showing()) << visit;
+  }
+  ASSERT_EQ(Boxes().size(), 2u);
+  Contains(Boxes()[1].text, PathOf(picture_file::kOptionsScreen));
+  Contains(Boxes()[1].text, PathOf(picture_file::kTileSetNames));
+  EXPECT_EQ(Boxes()[1].text.find(PathOf(picture_file::kBackgroundNames)), std::string::npos);
+}
+
 TEST_F(DamagedPictures, WisdomWithoutItsLettersShowsTheTileSetAndSaysSoOnce) {
   Build({89}, kWisdom);
   ASSERT_TRUE(m().Visible());
