@@ -16,6 +16,7 @@ void FakePlatform::RestoreDesktopDisplayMode() {
   if (!game_mode) return;
   game_mode = false;
   ++restore_mode_calls;
+  if (on_restore_mode) on_restore_mode();
 }
 
 void FakePlatform::MusicPlay() {

@@ -17,6 +17,7 @@ class FakePlatform : public Platform {
   void SetGameDisplayMode() override;
   void RestoreDesktopDisplayMode() override;
   void MinimizeWindow() override { ++minimize_calls; }
+  bool CanMinimizeWindow() override { return can_minimize; }
   int LogicalDpi() override { return dpi; }
   void PlaySoundFile(const std::filesystem::path& file) override { sounds.push_back(file); }
   void MusicSetFile(const std::filesystem::path& file) override { music_file = file; }
@@ -41,6 +42,7 @@ class FakePlatform : public Platform {
   int set_mode_calls = 0;  // real switches only (the calls are idempotent)
   int restore_mode_calls = 0;
   int minimize_calls = 0;
+  bool can_minimize = true;  // false: a display without a window manager
   std::vector<std::filesystem::path> sounds;
   std::filesystem::path music_file;
   bool music_playing = false;
@@ -55,8 +57,10 @@ class FakePlatform : public Platform {
   // file stays whole, as with the real atomic write.
   int fail_writes = 0;
   int writes = 0;
-  // Runs inside MusicPlay: lets a test act in the middle of a caller's work.
+  // Run inside MusicPlay and a real RestoreDesktopDisplayMode: let a test act
+  // in the middle of a caller's work.
   std::function<void()> on_music_play;
+  std::function<void()> on_restore_mode;
 
  private:
   std::filesystem::path folder_;

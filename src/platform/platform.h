@@ -39,6 +39,9 @@ class Platform {
   virtual void SetGameDisplayMode() = 0;
   virtual void RestoreDesktopDisplayMode() = 0;
   virtual void MinimizeWindow() = 0;
+  // False when nothing can iconify the window (an X display without a window
+  // manager): a minimise would only take the game out of full screen.
+  virtual bool CanMinimizeWindow() = 0;
 
   // Logical dots per inch of the desktop (96 when unknown).
   virtual int LogicalDpi() = 0;

@@ -86,6 +86,14 @@ Mix_Chunk* LoadEffect(const std::filesystem::path& file) {
   return chunk;
 }
 
+// Asked each time: a window manager may have started or ended meanwhile.
+// Only on X can a desktop run without one.
+bool WindowManaged() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool x11 = driver && std::strcmp(driver, "x11") == 0;
+  return !x11 || XWindowManagerRuns();
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(ui::Application& app, std::filesystem::path program_folder)
@@ -107,10 +115,7 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::SetGameDisplayMode() {
   if (game_mode_) return;
   game_mode_ = true;
-  // Asked each time: a window manager may have started or ended meanwhile.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const bool x11 = driver && std::strcmp(driver, "x11") == 0;
-  app_.SetFullscreen(true, /*managed=*/!x11 || XWindowManagerRuns());
+  app_.SetFullscreen(true, /*managed=*/WindowManaged());
 }
 
 void SdlPlatform::RestoreDesktopDisplayMode() {
@@ -121,6 +126,10 @@ void SdlPlatform::RestoreDesktopDisplayMode() {
 
 void SdlPlatform::MinimizeWindow() {
   app_.MinimizeWindow();
+}
+
+bool SdlPlatform::CanMinimizeWindow() {
+  return WindowManaged();
 }
 
 int SdlPlatform::LogicalDpi() {

@@ -24,6 +24,7 @@ class SdlPlatform : public Platform {
   void SetGameDisplayMode() override;
   void RestoreDesktopDisplayMode() override;
   void MinimizeWindow() override;
+  bool CanMinimizeWindow() override;
   int LogicalDpi() override;
   void PlaySoundFile(const std::filesystem::path& file) override;
   void MusicSetFile(const std::filesystem::path& file) override;

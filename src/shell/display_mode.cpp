@@ -30,6 +30,9 @@ void EnterMinimized(Game& g) {
 }  // namespace
 
 void frmMain_lblMinimize_Click(Game& g) {
+  // Nothing could iconify the window, nor bring it back: the game stays in
+  // front, whole, with its clock running.
+  if (!g.platform.CanMinimizeWindow()) return;
   EnterMinimized(g);
   g.frmMain.SetWindowState(ui::WindowState::kMinimized);
   g.shell.Minimized = 1;

@@ -104,6 +104,10 @@ struct Application::Impl {
   std::string title;
   bool video = false;
   bool covering_display = false;  // placed over the display by hand (no window manager)
+  bool window_shown = false;      // shown once; from then on the window system maps it
+  // The window was reported minimised and has not come back since: only then
+  // is a report of the window shown or restored the player's restore.
+  bool seen_minimized = false;
 
   // ---- application.cpp
   void RegisterForm(Form& f);

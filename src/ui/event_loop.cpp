@@ -258,15 +258,19 @@ void Application::Impl::HandleSdl(const SDL_Event& e) {
           ev.kind = Event::kWindowState;
           ev.state = WindowState::kMinimized;
           break;
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          ev.kind = Event::kWindowState;
-          ev.state = WindowState::kMaximized;
-          break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+          // An iconified window comes back as restored, as shown or as both,
+          // as the window manager has it; leaving and entering full screen
+          // raise them too, which the report tells apart.
+          present_pending = true;
           ev.kind = Event::kWindowState;
           ev.restored = true;
           break;
-        default:  // exposed, resized, shown: the picture must go up again
+        default:
+          // Exposed, resized, maximised: the picture must go up again. The
+          // window fills the screen whatever the window manager calls it, so
+          // only minimised and back are states the forms see.
           present_pending = true;
           return;
       }

@@ -184,12 +184,18 @@ void Application::Impl::Close() {
 void Application::Impl::WindowStateReport(const Event& e) {
   Form* f = e.form ? e.form : app.ShownForm();
   if (!f) return;
+  present_pending = true;
   WindowState s = e.state;
   if (e.restored) {
+    // Leaving full screen raises restores of its own, also after a minimise
+    // was asked for: only a window seen minimised can be restored.
+    if (!seen_minimized) return;
+    seen_minimized = false;
     s = f->GetWindowState() == WindowState::kMinimized ? WindowState::kNormal : f->GetWindowState();
+  } else {
+    seen_minimized = s == WindowState::kMinimized;
   }
   UiAccess::SetState(*f, s);
-  present_pending = true;
   Raise(f->Resize);
 }
 

@@ -161,7 +161,10 @@ void Application::Impl::UpdateWindowTitle() {
     SDL_SetWindowTitle(window, t.c_str());
     title = std::move(t);
   }
-  if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN)) {
+  // Shown once, when the first form is painted. Later the window system hides
+  // it only to iconify it; showing it again would undo the player's minimise.
+  if (!window_shown) {
+    window_shown = true;
     SDL_ShowWindow(window);
     present_pending = true;
   }

@@ -147,7 +147,19 @@ TEST(StartupFailure, UnusableLayoutDataStopsBeforeTheMainWindowWithAMessageBox) 
 }
 
 // Minimise, restore and close, on the fake platform.
-class WindowEventsTest : public StartupTest {};
+class WindowEventsTest : public StartupTest {
+ protected:
+  // The main window with an Agility game whose clock runs at 5000.
+  static Game& RunAgility(GameFixture& f) {
+    f.StartUp();
+    Game& g = *f.game;
+    g.shell.GameType = 2;
+    g.play.GameInProgress = 1;
+    g.play.AgilityClock = 5000;
+    g.frmMain.tmrAgility.SetEnabled(true);
+    return g;
+  }
+};
 
 TEST_F(WindowEventsTest, MinimiseStopsAgilityTimersAndRestoreResumesThem) {
   GameFixture f;
@@ -203,6 +215,37 @@ TEST_F(WindowEventsTest, RestoreResumesOnlyARunningAgilityGameWhereItStood) {
     EXPECT_EQ(g.frmMain.tmrAgility.Enabled(), c.want_clock) << c.what;
     EXPECT_EQ(g.frmMain.tmrPause.Enabled(), c.want_pause) << c.what;
   }
+}
+
+TEST_F(WindowEventsTest, ARestoreRaisedWhileLeavingFullScreenDoesNotRestore) {
+  GameFixture f;
+  Game& g = RunAgility(f);
+  const int sets = f.platform.set_mode_calls;
+  f.platform.on_restore_mode = [&f] { f.app.InjectWindowRestored(); };
+  f.ClickOn(g.frmMain.lblMinimize);
+  f.app.AdvanceTime(2000);
+  EXPECT_EQ(g.shell.Minimized, 1);
+  EXPECT_FALSE(f.platform.game_mode);
+  EXPECT_EQ(f.platform.set_mode_calls, sets);
+  EXPECT_EQ(g.play.AgilityClock, 5000);
+  f.app.InjectWindowRestored();  // the player's restore
+  EXPECT_EQ(g.shell.Minimized, 0);
+  EXPECT_TRUE(f.platform.game_mode);
+  f.app.AdvanceTime(1000);
+  EXPECT_EQ(g.play.AgilityClock, 4990);
+}
+
+TEST_F(WindowEventsTest, WithoutAWindowManagerTheSpotLeavesTheGameInFront) {
+  GameFixture f;
+  Game& g = RunAgility(f);
+  f.platform.can_minimize = false;
+  f.ClickOn(g.frmMain.lblMinimize);
+  f.app.AdvanceTime(1000);
+  EXPECT_EQ(g.shell.Minimized, 0);
+  EXPECT_TRUE(f.platform.game_mode);
+  EXPECT_EQ(f.platform.restore_mode_calls, 0);
+  EXPECT_NE(g.frmMain.GetWindowState(), ui::WindowState::kMinimized);
+  EXPECT_EQ(g.play.AgilityClock, 4990);
 }
 
 TEST_F(WindowEventsTest, AResizeThatDoesNotFollowAMinimiseChangesNothing) {

@@ -31,6 +31,23 @@ TEST_F(WindowEvents, ResizeComesAfterTheHandlerThatMinimised) {
   EXPECT_EQ(form.GetWindowState(), ui::WindowState::kNormal);
 }
 
+// Leaving full screen makes the window system report restores of its own, also
+// after the minimise was asked for and before it is reported.
+TEST_F(WindowEvents, OnlyAWindowSeenMinimisedIsRestored) {
+  app.InjectWindowRestored();
+  EXPECT_TRUE(states.empty());
+  spot.Click = [&] {
+    app.InjectWindowRestored();
+    form.SetWindowState(ui::WindowState::kMinimized);
+  };
+  app.InjectClick(5, 5);
+  EXPECT_EQ(states, std::vector<ui::WindowState>{ui::WindowState::kMinimized});
+  app.InjectWindowRestored();  // the player's restore
+  app.InjectWindowRestored();  // and what full screen raises after it
+  EXPECT_EQ(states,
+            (std::vector<ui::WindowState>{ui::WindowState::kMinimized, ui::WindowState::kNormal}));
+}
+
 TEST_F(WindowEvents, WindowHostMinimisesTheShownForm) {
   app.MinimizeWindow();
   app.MinimizeWindow();  // already minimised: nothing more to report

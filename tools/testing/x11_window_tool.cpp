@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, w, False, NoEventMask, &ev);
-    XFlush(d);
+    XSync(d, False);
+    XCloseDisplay(d);
     return 0;
   }
   return 2;
