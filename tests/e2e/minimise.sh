@@ -38,9 +38,14 @@ poll() {
 }
 
 # A scratch program folder whose options file selects Agility (offset 0: GameType = 2).
-for f in "$(dirname "$game")"/*; do ln -s "$f" "$work/"; done
-rm "$work/quendric" && cp "$game" "$work/"
-rm "$work/tovrek10-cnf" && head -c 492 /dev/zero >"$work/tovrek10-cnf"
+# The player's files are its own: the build's folder may hold some from other
+# tests, or none yet on a fresh build.
+for f in "$(dirname "$game")"/*; do
+  case "$(basename "$f")" in quendric | tovrek10-cnf | tovrek10-sco | tovrek10-his) continue ;; esac
+  ln -s "$f" "$work/"
+done
+cp "$game" "$work/"
+head -c 492 /dev/zero >"$work/tovrek10-cnf"
 printf '\x02' | dd of="$work/tovrek10-cnf" bs=1 seek=0 conv=notrunc 2>/dev/null
 
 # Each test has its own ten display numbers from FIRST_DISPLAY on, far above the
