@@ -16,6 +16,7 @@
 
 #include "platform/dpi.h"
 #include "platform/files.h"
+#include "platform/message_text.h"
 #include "platform/window_manager.h"
 #include "ui/application.h"
 
@@ -223,8 +224,9 @@ bool SdlPlatform::WriteFileAtomic(const std::filesystem::path& file,
 
 void SdlPlatform::ShowMessage(const std::string& title, const std::string& text) {
   // Tied to the game window so that the window system keeps the box above it.
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), app_.Window()) !=
-      0) {
+  const std::string laid_out = WrapMessageText(text);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), laid_out.c_str(),
+                               app_.Window()) != 0) {
     std::cerr << "Cannot show the message box: " << SDL_GetError() << "\n";
   }
 }

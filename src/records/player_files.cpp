@@ -111,8 +111,9 @@ void TellPlayerFileTrouble(Game& g) {
   const bool one = trouble.size() == 1;
   std::string text = std::string("Quendric Mahjongg cannot use ") +
                      (one ? "this file" : "these files") + " of yours:\n";
-  for (const auto& t : trouble) text += "\n" + t.path + ": " + t.why;
-  text += std::string("\n\nThe game goes on, but what it would save in ") + (one ? "it" : "them") +
+  // A blank line between the files: a long path wraps in the box.
+  for (const auto& t : trouble) text += "\n" + t.path + ": " + t.why + "\n";
+  text += std::string("\nThe game goes on, but what it would save in ") + (one ? "it" : "them") +
           " is not kept.";
   g.platform.ShowMessage(kBoxTitle, text);
 }
