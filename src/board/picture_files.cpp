@@ -53,22 +53,16 @@ std::string Capitalised(std::string s) {
   return s;
 }
 
-void AddOnce(std::vector<std::string>& lines, const std::string& line) {
-  if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) {
-    lines.push_back(line);
-  }
-}
-
-std::string PictureNoteText(const std::vector<std::string>& files,
-                            const std::vector<std::string>& outcomes) {
+std::string PictureNoteText(const PictureNotes& notes) {
+  const std::vector<std::string>& files = notes.files;
   std::string text = files.size() == 1 ? "This picture file cannot be loaded:\n\n"
                                        : "These picture files cannot be loaded:\n\n";
   for (std::size_t i = 0; i < files.size() && i < kNamedFiles; ++i) text += files[i] + "\n";
   if (files.size() > kNamedFiles) {
     text += "and " + std::to_string(files.size() - kNamedFiles) + " more\n";
   }
-  if (!outcomes.empty()) text += "\n";
-  for (const std::string& line : outcomes) text += line + "\n";
+  if (!notes.outcomes.empty()) text += "\n";
+  for (const std::string& line : notes.outcomes) text += line + "\n";
   return text;
 }
 
@@ -77,22 +71,15 @@ std::string PictureNoteText(const std::vector<std::string>& files,
 void TellPictureFailures(Game& g, const std::vector<PictureFailure>& failures,
                          const std::string& outcome) {
   BoardState& b = g.board;
-  std::vector<std::string> files;
+  PictureNotes now;
+  PictureNotes& notes = b.GatheringPictureNotes ? b.GatheredPictureNotes : now;
   for (const PictureFailure& f : failures) {
     const bool numbered = f.number >= 0 && std::size_t(f.number) < b.ToldPictureFiles.size();
     if (numbered && b.ToldPictureFiles[std::size_t(f.number)]) continue;
     if (numbered) b.ToldPictureFiles.set(std::size_t(f.number));
-    files.push_back(f.file + ": " + f.why);
+    notes.Add(f.file + ": " + f.why, outcome);
   }
-  if (files.empty()) return;
-  if (b.GatheringPictureNotes) {
-    for (const std::string& line : files) AddOnce(b.GatheredPictureFiles, line);
-    AddOnce(b.GatheredPictureOutcomes, outcome);
-    return;
-  }
-  std::vector<std::string> outcomes;
-  AddOnce(outcomes, outcome);
-  g.platform.ShowMessage("Quendric Mahjongg", PictureNoteText(files, outcomes));
+  if (!now.files.empty()) g.platform.ShowMessage("Quendric Mahjongg", PictureNoteText(now));
 }
 
 struct StripPicture {
@@ -262,11 +249,8 @@ std::string EndPictureNotes(Game& g) {
   BoardState& b = g.board;
   b.GatheringPictureNotes = false;
   std::string text;
-  if (!b.GatheredPictureFiles.empty()) {
-    text = PictureNoteText(b.GatheredPictureFiles, b.GatheredPictureOutcomes);
-  }
-  b.GatheredPictureFiles.clear();
-  b.GatheredPictureOutcomes.clear();
+  if (!b.GatheredPictureNotes.files.empty()) text = PictureNoteText(b.GatheredPictureNotes);
+  b.GatheredPictureNotes = {};
   return text;
 }
 

@@ -1,6 +1,7 @@
 // State owned by the board subsystem; one instance lives in Game.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <string>
@@ -13,6 +14,21 @@
 #include "ui/picture.h"
 
 inline constexpr int kMaxTiles = 288;
+
+// Pictures that did not load ("file: why") and what the game does instead,
+// each line once, for one box to the player.
+struct PictureNotes {
+  std::vector<std::string> files, outcomes;
+  void Add(const std::string& file, const std::string& outcome) {
+    AddOnce(files, file);
+    AddOnce(outcomes, outcome);
+  }
+
+ private:
+  static void AddOnce(std::vector<std::string>& lines, const std::string& line) {
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+  }
+};
 
 // The layout catalogue (names, origins, position tables) is part of the board
 // state, so the game reads g.board.LayoutName[13] and g.board.LayoutData144[p].
@@ -32,8 +48,7 @@ struct BoardState : LayoutCatalogue {
   std::bitset<100> ToldPictureFiles;
   // While start-up runs, what it finds waits here for one box at its end.
   bool GatheringPictureNotes = false;
-  std::vector<std::string> GatheredPictureFiles;  // "file: why"
-  std::vector<std::string> GatheredPictureOutcomes;
+  PictureNotes GatheredPictureNotes;
   // The background the board shows, 1..36; 0 when it is bare.
   int BoardBackground = 0;
   RandomGenerator Rng;

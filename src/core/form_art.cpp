@@ -1,6 +1,5 @@
 #include "core/form_art.h"
 
-#include <algorithm>
 #include <iostream>
 
 #include "core/game.h"
@@ -17,15 +16,7 @@ std::filesystem::path ArtPath(const Game& g, const std::string& name) {
 ui::Picture ReadArt(Game& g, const std::filesystem::path& path) {
   std::string why;
   ui::Picture p = ReadPictureFile(path, &why);
-  if (p.empty()) {
-    auto& files = g.board.GatheredPictureFiles;
-    const std::string line = path.string() + ": " + why;
-    if (std::find(files.begin(), files.end(), line) == files.end()) files.push_back(line);
-    auto& outcomes = g.board.GatheredPictureOutcomes;
-    if (std::find(outcomes.begin(), outcomes.end(), kShownWithoutPicture) == outcomes.end()) {
-      outcomes.push_back(kShownWithoutPicture);
-    }
-  }
+  if (p.empty()) g.board.GatheredPictureNotes.Add(path.string() + ": " + why, kShownWithoutPicture);
   return p;
 }
 

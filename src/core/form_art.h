@@ -12,7 +12,8 @@ class Container;
 }
 
 // What the player is told of a picture that did not load and has no stand-in.
-inline constexpr const char* kShownWithoutPicture = "The game shows a plain colour in its place.";
+inline constexpr const char* kShownWithoutPicture =
+    "The game shows a plain colour where a picture is missing.";
 
 // art/<name>.png of the program folder; the empty picture (and a message) when
 // it does not load. The file waits for start-up's box of pictures that failed.

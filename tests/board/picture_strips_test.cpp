@@ -142,8 +142,7 @@ TEST(PictureFiles, AFileThatCannotBeReadLeavesAnEmptyPictureAndOneMessage) {
 
 TEST(PictureFiles, AFileOverThePictureBoundIsRefusedBeforeItIsRead) {
   namespace fs = std::filesystem;
-  std::ifstream in(fs::path(GAME_DIR) / "DATA" / "TOVREK10.D37", std::ios::binary);
-  const std::string png{std::istreambuf_iterator<char>(in), {}};
+  const std::string png = Slurp(fs::path(GAME_DIR) / "DATA" / "TOVREK10.D37");
   ASSERT_FALSE(png.empty()) << "the program folder has not been generated";
   GameFixture f(false);
   Game& g = *f.game;

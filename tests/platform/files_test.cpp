@@ -13,13 +13,6 @@
 
 namespace {
 
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST(ResolveGamePath, FindsFilesWhateverTheCase) {
   TempDir dir;
   auto pic = dir.Write("DATA/TOVREK10.D07", "x");

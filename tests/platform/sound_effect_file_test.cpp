@@ -22,8 +22,7 @@ void SetField(std::string& wav, std::size_t at, std::uint32_t value) {
 }
 
 TEST(SoundEffectFile, OnlyAFileOfAnEffectsSizeIsReadAndPlayed) {
-  std::ifstream in(fs::path(GAME_DIR) / "kqdata07.DAT", std::ios::binary);
-  const std::string wav{std::istreambuf_iterator<char>(in), {}};
+  const std::string wav = Slurp(fs::path(GAME_DIR) / "kqdata07.DAT");
   ASSERT_GT(wav.size(), 44u) << "the program folder has not been generated";
   ::setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
   ui::Application app{std::make_unique<ui::VirtualClock>(), /*headless=*/true};

@@ -30,13 +30,6 @@ constexpr PlayerFile kPlayerFiles[] = {
     {"tovrek10-his", SaveHistoryFile},
 };
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::string Upper(std::string s) {
   for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
   return s;

@@ -108,8 +108,7 @@ TEST_F(DamagedPictures, ADamagedTileSetIsToldOnceAndTheNextSetIsDealt) {
   ExpectDealtWith(38);
   EXPECT_EQ(g().shell.TileSetCycle, 2);
   EXPECT_EQ(Boxes().size(), 1u);
-  std::ifstream cnf(f->dir.path() / "tovrek10-cnf", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cnf), {}), options_)
+  EXPECT_EQ(Slurp(f->dir.path() / "tovrek10-cnf"), options_)
       << "the options file is not rewritten for a picture";
 }
 
@@ -220,7 +219,7 @@ TEST_F(DamagedPictures, ScreensAndWindowArtAreToldOnceInOneBox) {
   ASSERT_TRUE(m().Visible());
   ASSERT_EQ(Boxes().size(), 1u);
   Contains(Boxes()[0].text, (f->dir.path() / "art/imgbutStart.png").string());
-  Contains(Boxes()[0].text, "The game shows a plain colour in its place.");
+  Contains(Boxes()[0].text, "The game shows a plain colour where a picture is missing.");
 
   // Two of the options screen's six pictures: one box as it opens, and the
   // screen still works; opened again, it says nothing more.

@@ -14,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST(OptionsFileGame, AFreshFolderGivesTheDefaultsAndA492ByteFileAfterASave) {
   GameFixture f;
   Game& g = *f.game;

@@ -88,8 +88,7 @@ TEST(Picture, DecodesBytesInMemoryByContent) {
   s.at(2, 1) = 0x80FF0000u;
   const auto file = dir.path() / "TOVREK10.D07";
   ASSERT_TRUE(ui::Picture(s).SavePng(file));
-  std::ifstream in(file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::string text = Slurp(file);
   const std::vector<std::uint8_t> bytes(text.begin(), text.end());
   const ui::Picture back = ui::Picture::Decode(bytes, "TOVREK10.D07");
   ASSERT_EQ(back.Width(), 3);
