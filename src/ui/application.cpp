@@ -1,8 +1,10 @@
 #include "ui/application.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iostream>
+#include <string_view>
 
 #include "ui/app_impl.h"
 
@@ -104,6 +106,35 @@ void Application::Impl::Forget(const Control* root) {
 
 // ---- the window host
 
+namespace {
+
+// SDL's video drivers that draw where nobody sees it.
+bool ShowsNothing(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
+
+// SDL_VIDEODRIVER names `driver` (it may hold a comma-separated list; SDL
+// reads the names whatever their case).
+bool AskedForVideoDriver(std::string_view driver) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::string_view rest = asked ? asked : "";
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view name = rest.substr(0, comma);
+    if (name.size() == driver.size() &&
+        std::equal(name.begin(), name.end(), driver.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        })) {
+      return true;
+    }
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
 bool Application::Impl::OpenWindow() {
   // Software all the way: a GL framebuffer would only add a driver and memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -114,6 +145,16 @@ bool Application::Impl::OpenWindow() {
     return false;
   }
   video = true;
+  // Without a display SDL falls back to a driver that draws into memory: the
+  // game would run there unseen for ever. Only a player who asked for such a
+  // driver by name gets it.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && ShowsNothing(driver) &&
+                                                         !AskedForVideoDriver(driver)) {
+    std::cerr << "No display could be opened: SDL fell back to its \"" << driver
+              << "\" video driver, which shows nothing\n";
+    CloseWindow();
+    return false;
+  }
   SDL_Window*& window = app.window_;
   window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                             kScreenHeight, SDL_WINDOW_HIDDEN);
