@@ -46,6 +46,9 @@ struct ShellState : GameSettings, RememberedChoices, StartupTables {
   int MusicPlaying = 0;
   int MusicStopping = 0;
   int Minimized = 0;
+  // The Agility clock or its pause ran when the window was minimised: only
+  // then does the restore set it running again.
+  bool AgilityRanWhenMinimized = false;
   int RunUninstallOnExit = 0;
   bool InitDone = false;          // InitProgram has returned
   bool TitleTickPending = false;  // the title timer ticked while InitProgram ran

@@ -23,6 +23,9 @@ namespace {
 // What the minimise spot does, also when the window manager minimised us.
 void EnterMinimized(Game& g) {
   RestoreDesktopDisplayMode(g);
+  // Under an open menu or screen the clock is already stopped, and the
+  // restore must leave it so.
+  g.shell.AgilityRanWhenMinimized = g.frmMain.tmrPause.Enabled() || g.frmMain.tmrAgility.Enabled();
   g.frmMain.tmrPause.SetEnabled(false);
   g.frmMain.tmrAgility.SetEnabled(false);
 }
@@ -52,7 +55,7 @@ void frmMain_Form_Resize(Game& g) {
   g.shell.Minimized = 0;
   SetGameDisplayMode(g, g.frmMain);
   g.app.DoEvents();
-  if (g.shell.GameType == kAgility) SetAgilityTimers(g, 1);
+  if (g.shell.GameType == kAgility && g.shell.AgilityRanWhenMinimized) SetAgilityTimers(g, 1);
 }
 
 void frmMain_Form_QueryUnload(Game& g) {

@@ -4,7 +4,8 @@
 # With openbox: the minimise spot and an outside iconify request each leave
 # the window iconified (still so two seconds later); the restore (activation,
 # a map request) brings back the same full-screen picture with the clock
-# running. Without a window manager nothing can iconify the window: the spot
+# running; under the open menu the restore leaves the clock stopped until the
+# menu closes. Without a window manager nothing can iconify the window: the spot
 # leaves the picture whole, full and letterboxed, with the clock running.
 set -euo pipefail
 game=$(realpath "$1"); tool="$2"; out="$3"; size="$4"; wm="$5"; base="$6"
@@ -112,7 +113,8 @@ full_screen() {
 }
 clock_ticks() { clock_now clock-a && poll 4 clock_ticks_since clock-a; }
 clock_ticks_since() { clock_now clock-b && differ "$1" clock-b; }
-same_picture() { picture_now picture-b && ! differ picture-a picture-b; }
+# The picture is the one saved as $1 (picture-a when none is named).
+same_picture() { picture_now picture-b && ! differ "${1:-picture-a}" picture-b; }
 
 poll 10 full_screen || fail "the game did not fill the screen"
 read -r mx my < <(at 787 10)  # the minimise spot
@@ -146,6 +148,29 @@ round() {
 round 'xdotool click 1' 'xdotool windowactivate "$win"' spot
 if [ "$wm" = openbox ]; then
   round 'xdotool windowminimize "$win"' 'xdotool windowmap "$win"' iconify
+
+  # The menu stops the clock; a minimise and restore under it leaves the
+  # clock stopped until the menu is closed.
+  read -r ux uy < <(at 735 542) # MENU
+  read -r cx cy < <(at 400 340) # the menu's CANCEL
+  xdotool mousemove "$ux" "$uy" click 1
+  poll 5 eval '! same_picture' || fail "menu: the menu did not open"
+  sleep 0.5
+  picture_now menu-a
+  xdotool mousemove "$mx" "$my" click 1
+  poll 10 iconic || fail "menu: the window did not iconify (WM_STATE $(wm_state))"
+  sleep 1
+  xdotool windowactivate "$win"
+  poll 10 full_screen || fail "menu: the restore did not bring back full screen"
+  poll 5 same_picture menu-a || fail "menu: the restored picture is not the open menu"
+  clock_now clock-a
+  sleep 2
+  clock_now clock-b
+  ! differ clock-a clock-b || fail "menu: the Agility clock runs under the menu after the restore"
+  cp "$work/now.png" "$out/$name-menu.png"
+  xdotool mousemove "$cx" "$cy" click 1
+  poll 5 eval '! same_picture menu-a' || fail "menu: CANCEL did not close the menu"
+  clock_ticks || fail "menu: the Agility clock does not run after the menu closed"
 fi
 
 "$tool" close "$title"

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include "board/picture_files.h"
+#include "core/game_numbers.h"
+#include "play/game_panel.h"
 #include "shell/display_mode.h"
 #include "shell/music.h"
 #include "support/game_fixture.h"
@@ -182,15 +184,14 @@ TEST_F(WindowEventsTest, RestoreResumesOnlyARunningAgilityGameWhereItStood) {
   struct Case {
     const char* what;
     int game_type, in_progress;
-    bool pausing, menu_open;
+    bool pausing;
     bool want_clock, want_pause;
   } cases[] = {
-      {"agility clock", 2, 1, false, false, true, false},
-      {"agility pause", 2, 1, true, false, false, true},
-      {"agility under the menu", 2, 1, false, true, true, false},
-      {"finesse", 1, 1, false, false, false, false},
-      {"wisdom", 3, 1, false, false, false, false},
-      {"no game", 2, 0, false, false, false, false},
+      {"agility clock", 2, 1, false, true, false},
+      {"agility pause", 2, 1, true, false, true},
+      {"finesse", 1, 1, false, false, false},
+      {"wisdom", 3, 1, false, false, false},
+      {"no game", 2, 0, false, false, false},
   };
   for (const auto& c : cases) {
     GameFixture f;
@@ -203,7 +204,6 @@ TEST_F(WindowEventsTest, RestoreResumesOnlyARunningAgilityGameWhereItStood) {
       g.frmMain.imgPauseBar.SetVisible(c.pausing);
       (c.pausing ? g.frmMain.tmrPause : g.frmMain.tmrAgility).SetEnabled(true);
     }
-    if (c.menu_open) f.ClickOn(g.frmMain.imgButMenu);
     f.ClickOn(g.frmMain.lblMinimize);
     EXPECT_FALSE(g.frmMain.tmrAgility.Enabled()) << c.what;
     EXPECT_FALSE(g.frmMain.tmrPause.Enabled()) << c.what;
@@ -214,6 +214,54 @@ TEST_F(WindowEventsTest, RestoreResumesOnlyARunningAgilityGameWhereItStood) {
     EXPECT_TRUE(f.platform.game_mode) << c.what;
     EXPECT_EQ(g.frmMain.tmrAgility.Enabled(), c.want_clock) << c.what;
     EXPECT_EQ(g.frmMain.tmrPause.Enabled(), c.want_pause) << c.what;
+  }
+}
+
+// The menu and every screen stop the Agility clock; a minimise and restore
+// under one leaves it stopped until the player closes it.
+TEST_F(WindowEventsTest, RestoreUnderAMenuOrScreenLeavesTheAgilityClockStopped) {
+  using Button = ui::Image FrmMain::*;
+  const struct {
+    const char* what;
+    std::vector<Button> open;
+    Button close;
+  } cases[] = {
+      {"menu", {&FrmMain::imgButMenu}, &FrmMain::imgCancel},
+      {"end-game confirmation", {&FrmMain::imgbutEnd}, &FrmMain::imgEndNO},
+      {"exit confirmation", {&FrmMain::imgButMenu, &FrmMain::imgExit}, &FrmMain::imgExitNO},
+      {"options", {&FrmMain::imgButMenu, &FrmMain::imgMenuOptions}, &FrmMain::imgButOptionsCancel},
+      {"high scores", {&FrmMain::imgButMenu, &FrmMain::imgMenuScores}, &FrmMain::imgOKScores},
+      {"history", {&FrmMain::imgButMenu, &FrmMain::imgMenuHistory}, &FrmMain::imgHisCancel},
+  };
+  for (const auto& c : cases) {
+    for (const bool pausing : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (pausing ? ", pausing" : ""));
+      GameFixture f;
+      f.StartUp();
+      Game& g = *f.game;
+      g.shell.GameType = 2;
+      ShowGamePanel(g);
+      f.ClickOn(g.frmMain.imgbutStart);
+      ASSERT_TRUE(g.frmMain.tmrAgility.Enabled());
+      if (pausing) {
+        g.frmMain.tmrAgility.SetEnabled(false);
+        g.frmMain.imgPauseBar.SetVisible(true);
+        g.frmMain.tmrPause.SetEnabled(true);
+      }
+      for (Button button : c.open) f.ClickOn(g.frmMain.*button);
+      ASSERT_FALSE(g.frmMain.tmrAgility.Enabled() || g.frmMain.tmrPause.Enabled());
+      f.ClickOn(g.frmMain.lblMinimize);
+      f.app.InjectWindowRestored();
+      ASSERT_EQ(g.shell.Minimized, 0);
+      EXPECT_TRUE(f.platform.game_mode);
+      EXPECT_FALSE(g.frmMain.tmrAgility.Enabled());
+      EXPECT_FALSE(g.frmMain.tmrPause.Enabled());
+      f.app.AdvanceTime(3000);
+      EXPECT_EQ(g.play.AgilityClock, kStartClock);
+      f.ClickOn(g.frmMain.*c.close);
+      EXPECT_EQ(g.frmMain.tmrAgility.Enabled(), !pausing);
+      EXPECT_EQ(g.frmMain.tmrPause.Enabled(), pausing);
+    }
   }
 }
 
