@@ -77,6 +77,9 @@ void MixTiles(Game& g) {
   }
   ShowTileState(g, p.SelectedTile, kTileNormal);
   p.TileSelected = 0;
+  // The swaps carry each tile's picture to another place: a lit tile would
+  // hand its hover picture to whatever tile takes its face, blocked or not.
+  ShowTileState(g, p.HoverTile, kTileNormal);
 
   // Each place trades with a random other place, in order: not a uniform
   // shuffle, but every tile has a chance to move.

@@ -42,6 +42,13 @@ class Mix : public AidsFixture {
     ASSERT_EQ(g.play.FreePairCount, 0);
   }
 
+  // The pointer onto the middle of tile t, which must show there.
+  void MoveOver(int t) {
+    const ui::Image& tile = m.imgTile[t];
+    ASSERT_EQ(Hit(tile), &tile) << "tile " << t << " is covered";
+    f.app.InjectMouseMove(tile.ScreenLeft() + tile.Width() / 2, tile.ScreenTop() + tile.Height() / 2);
+  }
+
   ui::Image& MixButton() {
     return g.shell.GameType == 1   ? m.imgMixFinesse
            : g.shell.GameType == 2 ? m.imgMixAgility
@@ -149,6 +156,27 @@ TEST_F(Mix, WithNoUseLeftDoesNothingAndPlaysNothing) {
   EXPECT_EQ(g.play.MixLeft, 0);
   EXPECT_EQ(SoundsOf(kMixSound), 0);
   for (int t : BoardTiles()) EXPECT_TRUE(Shows(t, 0));
+}
+
+// The hover picture does not travel with a face to another tile: after a Mix
+// only the pointer lights a tile again, and only a free one.
+TEST_F(Mix, LeavesNoTileLit) {
+  for (const int type : {1, 2, 3}) {
+    SCOPED_TRACE("game type " + std::to_string(type));
+    Deal(type, 13);
+    const int lit = AFreePair().first;
+    MoveOver(lit);
+    ASSERT_TRUE(Shows(lit, 1));
+
+    Press(MixButton());
+
+    for (int t : BoardTiles()) EXPECT_TRUE(Shows(t, 0)) << "tile " << t << " is not normal";
+    const int free = AFreePair().first;
+    MoveOver(free);
+    for (int t : BoardTiles()) EXPECT_EQ(Shows(t, 1), t == free) << "tile " << t;
+    Press(m.imgbutEnd);
+    Press(m.imgEndYES);
+  }
 }
 
 class MixOnABareBoard : public Mix, public ::testing::WithParamInterface<int> {};
