@@ -11,6 +11,11 @@
 struct DicState {
   // The open step has run and an index is open.
   bool DicReady = false;
+  // Why the last open step found no index it could use; empty when one opened.
+  std::string DicOpenTrouble;
+  // What start-up's open of the word index found wrong, kept for the player
+  // until the first Wisdom deal tells it; empty once told, or when nothing was.
+  std::string IndexTroubleToTell;
   // Path of the open index (as found on disk).
   std::string DicIndexPath;
   // The open index, read whole and read-only at the open; empty when none is

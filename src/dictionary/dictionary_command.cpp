@@ -29,5 +29,19 @@ void OpenWordIndex(Game& g) {
   if (command != kDicYes) {
     std::cerr << "Warning: the word index tovrek10-ndx in " << g.platform.ProgramFolder().string()
               << " is missing, empty or damaged; the Wisdom game will accept every word\n";
+    g.dic.IndexTroubleToTell = g.dic.DicOpenTrouble.empty() ? "cannot be used" : g.dic.DicOpenTrouble;
+  } else {
+    g.dic.IndexTroubleToTell.clear();
   }
+}
+
+void TellWordIndexTrouble(Game& g) {
+  if (g.dic.IndexTroubleToTell.empty()) return;
+  std::string why;
+  why.swap(g.dic.IndexTroubleToTell);
+  g.platform.ShowMessage("Quendric Mahjongg",
+                         "The word index cannot be used:\n\n" +
+                             (g.platform.ProgramFolder() / "tovrek10-ndx").string() + ": " + why +
+                             "\n\nThe Wisdom game goes on, and accepts every word of three "
+                             "letters or more.");
 }

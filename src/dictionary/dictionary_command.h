@@ -20,3 +20,7 @@ void DictionaryEngine(Game& g, std::string& word, int& command, int& digits_ok,
 // Start-up: opens the word index of the program folder. When it cannot be
 // opened the game goes on, and the Wisdom game accepts every word.
 void OpenWordIndex(Game& g);
+
+// The first Wisdom deal of a run: tells the player, once, that start-up found
+// no word index it could use and that every word is accepted.
+void TellWordIndexTrouble(Game& g);

@@ -35,6 +35,13 @@ void CloseIndex(DicState& dic) {
 bool Reject(DicState& dic, const fs::path& file, const std::string& why) {
   std::cerr << "Word index " << file.string() << ": " << why << "; it is not used\n";
   CloseIndex(dic);
+  dic.DicOpenTrouble = why;
+  return false;
+}
+
+// No index at the name, or an empty one: said by the caller, if at all.
+bool NoIndex(DicState& dic, const std::string& why) {
+  dic.DicOpenTrouble = why;
   return false;
 }
 
@@ -49,7 +56,7 @@ bool DicOpenStep(DicState& dic, const fs::path& program_folder, const std::strin
   // A missing or empty index is no fault of the player's files: the caller
   // decides whether to say so.
   auto file = ResolveIndexName(program_folder, name);
-  if (!file) return false;
+  if (!file) return NoIndex(dic, "missing, or not a file");
   dic.DicIndexPath = file->string();
   std::string error;
   auto bytes = platform::ReadWholeFile(*file, kIndexMaxFileBytes, &error);
@@ -59,7 +66,7 @@ bool DicOpenStep(DicState& dic, const fs::path& program_folder, const std::strin
         "cannot be read (" + error + "; at most " + std::to_string(kIndexMaxRecords) + " records)");
   }
   long long count = IndexRecordCount(bytes->size());
-  if (count < 1) return false;
+  if (count < 1) return NoIndex(dic, "empty");
   if (count > kIndexMaxRecords) {
     return Reject(dic, *file, "more than " + std::to_string(kIndexMaxRecords) + " records");
   }
@@ -73,6 +80,7 @@ bool DicOpenStep(DicState& dic, const fs::path& program_folder, const std::strin
   dic.DicIndexBytes = std::move(*bytes);
   dic.DicRecordCount = static_cast<int>(count);
   dic.DicReady = true;
+  dic.DicOpenTrouble.clear();
   return true;
 }
 

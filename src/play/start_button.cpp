@@ -3,6 +3,7 @@
 #include "board/deal.h"
 #include "core/game.h"
 #include "core/game_numbers.h"
+#include "dictionary/dictionary_command.h"
 #include "play/free_pairs.h"
 #include "play/game_panel.h"
 #include "play/new_game.h"
@@ -19,4 +20,5 @@ void StartGame(Game& g) {
   ShowLedDigits(g, p.AgilityClock);
   p.GameInProgress = 1;
   if (g.shell.GameType == kAgility) g.frmMain.tmrAgility.SetEnabled(true);
+  if (g.shell.GameType == kWisdom) TellWordIndexTrouble(g);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/word_index_record.h"
 #include "dictionary/dictionary_command.h"
 #include "play/notes.h"
 #include "play/push.h"
@@ -289,6 +291,63 @@ TEST_F(Wisdom, ADealtGameTakesLettersAndPushes) {
   EXPECT_EQ(g.play.PushLeft, 1);
   EXPECT_FALSE(m.imgPushDIS.Visible());
   EXPECT_FALSE(m.imgAcceptWordDIS.Visible());
+}
+
+// A word index that start-up cannot use leaves Wisdom accepting every word;
+// the player is told once, when the first Wisdom game is dealt.
+TEST(WordIndexTrouble, IsToldOnceAtTheFirstWisdomDeal) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(fs::path(GAME_DIR) / "TOVREK10.DAT")) GTEST_SKIP() << "no program folder";
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& index)> damage;
+    const char* reason;  // empty: the index is used and nothing is told
+  } cases[] = {
+      {"intact", [](const fs::path&) {}, ""},
+      {"missing", [](const fs::path& index) { fs::remove(index); }, "missing"},
+      {"over its bound",
+       [](const fs::path& index) {
+         fs::remove(index);
+         std::ofstream(index, std::ios::binary) << "JQV";
+         fs::resize_file(index, kIndexMaxFileBytes + 1);  // sparse
+       },
+       "more than the"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFixture f([&](const fs::path& folder) { c.damage(folder / "tovrek10-ndx"); });
+    Game& g = *f.game;
+    FrmMain& m = g.frmMain;
+    testing::internal::CaptureStderr();
+    f.StartUp();
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(m.Visible());
+    const auto deal = [&](int type) {
+      g.shell.GameType = type;
+      ShowGamePanel(g);
+      if (type == kWisdom) LoadTileSetStrip(g, picture_file::kLetterTiles);
+      f.ClickOn(m.imgbutStart);
+      ASSERT_EQ(g.play.GameInProgress, 1);
+      ASSERT_GT(g.board.TilesOnBoard, 0);
+      f.ClickOn(m.imgbutEnd);
+      f.ClickOn(m.imgEndYES);
+      ASSERT_EQ(g.play.GameInProgress, 0);
+    };
+    deal(1);
+    EXPECT_TRUE(f.platform.messages.empty()) << "told in a Finesse game";
+    deal(kWisdom);
+    deal(kWisdom);
+    if (*c.reason == '\0') {
+      EXPECT_TRUE(f.platform.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    const std::string& text = f.platform.messages[0].text;
+    EXPECT_NE(text.find((f.dir.path() / "tovrek10-ndx").string() + ": "), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    EXPECT_NE(text.find("accepts every word"), std::string::npos) << text;
+  }
 }
 
 }  // namespace
