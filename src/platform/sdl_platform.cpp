@@ -225,9 +225,28 @@ bool SdlPlatform::WriteFileAtomic(const std::filesystem::path& file,
 void SdlPlatform::ShowMessage(const std::string& title, const std::string& text) {
   // Tied to the game window so that the window system keeps the box above it.
   const std::string laid_out = WrapMessageText(text);
+  // The box takes the focus from the full-screen window, and SDL minimises a
+  // full-screen window that loses the focus: the game would vanish when the
+  // player closes the box. The window's focus events of the box's time are
+  // handled with that rule off (SDL holds a lost focus back for 200 ms
+  // before it acts on it).
+  const char* rule = SDL_GetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS);
+  const std::string saved = rule ? rule : "";
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), laid_out.c_str(),
                                app_.Window()) != 0) {
     std::cerr << "Cannot show the message box: " << SDL_GetError() << "\n";
+  }
+  if (app_.Window()) {
+    for (const Uint32 end = SDL_GetTicks() + 300; SDL_GetTicks() < end;) {
+      SDL_PumpEvents();
+      SDL_Delay(10);
+    }
+  }
+  if (rule) {
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, saved.c_str());
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS);
   }
 }
 

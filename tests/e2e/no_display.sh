@@ -21,13 +21,13 @@ fail() {
 
 # An X display number that no server serves: no socket, no lock file.
 unserved=""
-for n in $(seq 170 199); do
+for n in $(seq 190 199); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
     unserved=":$n"
     break
   fi
 done
-[ -n "$unserved" ] || { echo "FAILED: no unserved display number in 170..199"; exit 1; }
+[ -n "$unserved" ] || { echo "FAILED: no unserved display number in 190..199"; exit 1; }
 
 # Runs the game with the environment changes given; sets $status, or
 # "running" when it is still alive after $1 seconds.
