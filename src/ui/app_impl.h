@@ -43,7 +43,7 @@ struct UiAccess {
 
 // One piece of input or one window-system report, delivered now or queued.
 struct Event {
-  enum Kind { kDown, kUp, kMove, kText, kKey, kClose, kWindowState };
+  enum Kind { kDown, kUp, kMove, kText, kKey, kClose, kWindowState, kPointerLost };
   explicit Event(Kind k, int px = 0, int py = 0, int b = 0, int s = 0)
       : kind(k), x(px), y(py), button(b), shift(s) {}
   Kind kind;
@@ -52,7 +52,8 @@ struct Event {
   Form* form = nullptr;   // kWindowState: the form whose window changed
   bool restored = false;  // kWindowState: back from minimised, keeping normal or maximised
   WindowState state = WindowState::kNormal;
-  // Mouse, keys and the close command wait while a handler runs.
+  // Mouse, keys and the close command wait while a handler runs; so does the
+  // loss of the pointer, which must come after the presses before it.
   bool Held() const { return kind != kWindowState; }
 };
 
@@ -143,6 +144,11 @@ struct Application::Impl {
   void Key(int code);
   void Close();
   void WindowStateReport(const Event& e);
+  // The window went away (iconified, unmapped): the releases of the buttons
+  // held now go elsewhere, and no control keeps the pointer.
+  void PointerLost();
+  // Reports the pointer lost, then the window of `f` minimised.
+  void DeliverMinimized(Form* f);
   void SetCursor(Pointer p);
 
   // ---- combo_list.cpp

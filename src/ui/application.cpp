@@ -203,9 +203,21 @@ void Application::Impl::SetWindowStateOf(Form& f, WindowState from, WindowState 
   }
   // Normal and maximised look the same (the window always fills the game's
   // screen), and a form off screen has no window: report the change ourselves.
+  if (to == WindowState::kMinimized) {
+    DeliverMinimized(&f);
+    return;
+  }
   Event e{Event::kWindowState};
   e.form = &f;
   e.state = to;
+  Deliver(std::move(e));
+}
+
+void Application::Impl::DeliverMinimized(Form* f) {
+  Deliver(Event(Event::kPointerLost));
+  Event e{Event::kWindowState};
+  e.form = f;
+  e.state = WindowState::kMinimized;
   Deliver(std::move(e));
 }
 
@@ -216,10 +228,7 @@ void Application::MinimizeWindow() {
   }
   Form* f = ShownForm();
   if (!f || f->GetWindowState() == WindowState::kMinimized) return;
-  Event e{Event::kWindowState};
-  e.form = f;
-  e.state = WindowState::kMinimized;
-  impl_->Deliver(std::move(e));
+  impl_->DeliverMinimized(f);
 }
 
 void Application::SetFullscreen(bool on, bool managed) {

@@ -255,9 +255,14 @@ void Application::Impl::HandleSdl(const SDL_Event& e) {
           ev.kind = Event::kClose;
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          ev.kind = Event::kWindowState;
-          ev.state = WindowState::kMinimized;
-          break;
+          DeliverMinimized(nullptr);
+          return;
+        case SDL_WINDOWEVENT_HIDDEN:
+          // Unmapped (shown the desktop, another workspace): a button held
+          // now is released where we never hear of it.
+          present_pending = true;
+          Deliver(Event(Event::kPointerLost));
+          return;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
           // An iconified window comes back as restored, as shown or as both,

@@ -71,6 +71,9 @@ void Application::Impl::Process(const Event& e) {
     case Event::kWindowState:
       WindowStateReport(e);
       break;
+    case Event::kPointerLost:
+      PointerLost();
+      break;
   }
 }
 
@@ -179,6 +182,13 @@ void Application::Impl::Close() {
   } else {
     app.Quit(0);
   }
+}
+
+void Application::Impl::PointerLost() {
+  // A press held now would keep every later click on its control.
+  buttons_down = 0;
+  capture = nullptr;
+  swallow_buttons = 0;
 }
 
 void Application::Impl::WindowStateReport(const Event& e) {

@@ -5,7 +5,8 @@
 # the window iconified (still so two seconds later); the restore (activation,
 # a map request) brings back the same full-screen picture with the clock
 # running; under the open menu the restore leaves the clock stopped until the
-# menu closes. Without a window manager nothing can iconify the window: the spot
+# menu closes; a button held while the window is iconified does not keep later
+# clicks from what they are on. Without a window manager nothing can iconify the window: the spot
 # leaves the picture whole, full and letterboxed, with the clock running.
 set -euo pipefail
 game=$(realpath "$1"); tool="$2"; out="$3"; size="$4"; wm="$5"; base="$6"
@@ -86,6 +87,28 @@ if [ "$wm" = openbox ]; then
   xdotool mousemove "$cx" "$cy" click 1
   poll 5 eval '! same_picture menu-a' || fail "menu: CANCEL did not close the menu"
   clock_ticks || fail "menu: the Agility clock does not run after the menu closed"
+
+  # A button held on the menu's backdrop while the window is iconified is
+  # released where the game never hears of it: after the restore, clicks reach
+  # what they are on.
+  xdotool mousemove "$mx" "$my"
+  sleep 0.5
+  picture_now held-board
+  xdotool mousemove "$ux" "$uy" click 1
+  poll 5 eval '! same_picture held-board' || fail "held: the menu did not open"
+  sleep 0.5
+  picture_now held-menu
+  read -r hx hy < <(at 120 120)
+  xdotool mousemove "$hx" "$hy" mousedown 3
+  xdotool windowminimize "$win"
+  poll 10 iconic || fail "held: the window did not iconify (WM_STATE $(wm_state))"
+  xdotool mouseup 3
+  xdotool windowactivate "$win"
+  poll 10 full_screen || fail "held: the restore did not bring back full screen"
+  poll 5 same_picture held-menu || fail "held: the restored picture is not the open menu"
+  xdotool mousemove "$cx" "$cy" click 1
+  poll 5 eval '! same_picture held-menu' || fail "held: CANCEL does not close the menu"
+  cp "$work/now.png" "$out/$name-held.png"
 fi
 
 close_game

@@ -65,6 +65,41 @@ TEST_F(WindowEvents, CloseAsksTheShownForm) {
   EXPECT_TRUE(app.Quitting());
 }
 
+// A button held while the window goes away is released where we never hear
+// of it: the clicks after the restore must reach what they are on, also when
+// the window goes away while a handler runs.
+TEST_F(WindowEvents, AButtonHeldAsTheWindowGoesAwayDoesNotKeepThePointer) {
+  ui::Label other{"other"};
+  Put(form, other, 40, 0, 20, 20);
+  int spot_downs = 0, other_clicks = 0;
+  spot.MouseDown = [&](int, int, int, int) { ++spot_downs; };
+  other.Click = [&] { ++other_clicks; };
+  for (const int held : {ui::kRightButton, ui::kMiddleButton, ui::kLeftButton}) {
+    SCOPED_TRACE(held);
+    spot_downs = other_clicks = 0;
+    app.InjectMouseDown(5, 5, held);
+    app.MinimizeWindow();
+    app.InjectWindowRestored();
+    app.InjectClick(45, 5);
+    EXPECT_EQ(other_clicks, 1);
+    EXPECT_EQ(spot_downs, 1);
+  }
+  // Minimised from a handler: the loss comes after the press that is queued
+  // behind that handler, not before it.
+  spot_downs = other_clicks = 0;
+  other.Click = [&] {
+    ++other_clicks;
+    app.InjectMouseDown(5, 5, ui::kRightButton);
+    form.SetWindowState(ui::WindowState::kMinimized);
+  };
+  app.InjectClick(45, 5);
+  app.InjectWindowRestored();
+  other.Click = [&] { ++other_clicks; };
+  app.InjectClick(45, 5);
+  EXPECT_EQ(spot_downs, 1);
+  EXPECT_EQ(other_clicks, 2);
+}
+
 TEST_F(WindowEvents, LastFormShownIsOnScreen) {
   ui::Form splash(app, "frmSplash", 800, 600);
   EXPECT_EQ(app.ShownForm(), &form);
