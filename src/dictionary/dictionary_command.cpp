@@ -29,7 +29,7 @@ void OpenWordIndex(Game& g) {
   if (command != kDicYes) {
     std::cerr << "Warning: the word index tovrek10-ndx in " << g.platform.ProgramFolder().string()
               << " is missing, empty or damaged; the Wisdom game will accept every word\n";
-    g.dic.IndexTroubleToTell = g.dic.DicOpenTrouble.empty() ? "cannot be used" : g.dic.DicOpenTrouble;
+    g.dic.IndexTroubleToTell = g.dic.DicOpenTrouble;
   } else {
     g.dic.IndexTroubleToTell.clear();
   }

@@ -233,11 +233,10 @@ void SdlPlatform::ShowMessage(const std::string& title, const std::string& text)
   const char* rule = SDL_GetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS);
   const std::string saved = rule ? rule : "";
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), laid_out.c_str(),
-                               app_.Window()) != 0) {
-    std::cerr << "Cannot show the message box: " << SDL_GetError() << "\n";
-  }
-  if (app_.Window()) {
+  const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                              laid_out.c_str(), app_.Window()) == 0;
+  if (!shown) std::cerr << "Cannot show the message box: " << SDL_GetError() << "\n";
+  if (shown && app_.Window()) {
     for (const Uint32 end = SDL_GetTicks() + 300; SDL_GetTicks() < end;) {
       SDL_PumpEvents();
       SDL_Delay(10);

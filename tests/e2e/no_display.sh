@@ -4,14 +4,11 @@
 # A driver the player asks for by SDL_VIDEODRIVER is still used.
 #   no_display.sh GAME
 set -euo pipefail
-game=$(realpath "$1")
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+game=$(realpath "$1"); out=""; name="no-display"
+. "$(dirname "$0")/window_lib.sh"
+# The game runs from a scratch folder of its own: it writes its player files there.
+make_program_folder 1
+# Each case is told; the test fails at the end if any failed.
 failed=0
 fail() {
   echo "FAILED: $*"
@@ -33,19 +30,18 @@ done
 # "running" when it is still alive after $1 seconds.
 run() {
   local wait_s="$1"; shift
-  env -u WAYLAND_DISPLAY "$@" SDL_AUDIODRIVER=dummy "$game" >/dev/null 2>"$work/err" &
-  pid=$!
-  local end=$((SECONDS + wait_s))
-  while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ]; do sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
+  env -u WAYLAND_DISPLAY "$@" SDL_AUDIODRIVER=dummy "$work/quendric" >/dev/null 2>"$work/err" &
+  game_pid=$!
+  game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+  if ! poll "$wait_s" game_ended; then
     status=running
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
   else
     status=0
-    wait "$pid" || status=$?
+    wait "$game_pid" || status=$?
   fi
-  pid=""
+  game_pid=""
 }
 
 message="Quendric Mahjongg needs a graphical desktop: no window could be opened"
@@ -63,15 +59,7 @@ for setting in "no DISPLAY|-u DISPLAY|(DISPLAY is not set)" \
   fi
 done
 
-# Asked for by name, a driver that shows nothing is the player's choice. The
-# game runs from a scratch folder of its own: it writes its player files there.
-mkdir "$work/folder"
-for f in "$(dirname "$game")"/*; do
-  case "$(basename "$f")" in quendric | tovrek10-cnf | tovrek10-sco | tovrek10-his) continue ;; esac
-  ln -s "$f" "$work/folder/"
-done
-cp "$game" "$work/folder/"
-game="$work/folder/quendric"
+# Asked for by name, a driver that shows nothing is the player's choice.
 run 3 -u DISPLAY SDL_VIDEODRIVER=dummy
 if [ "$status" != running ]; then
   fail "SDL_VIDEODRIVER=dummy: the game ended (status $status)"

@@ -122,5 +122,6 @@ close_game() {
   wait "$game_pid" || status=$?
   game_pid="" # reaped: its number may belong to another process by now
   echo "game exited with status $status"
+  [ "$status" = 0 ] || cat "$work/game.log"
   return "$status"
 }
